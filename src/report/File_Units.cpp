@@ -1,0 +1,104 @@
+// File units of the engine and their line-at-a-time writing (File_Units.h).
+// A unit written before it is connected to a file writes to "fort.N" in the
+// working directory (the console for unit 0), as a formatted write to an
+// unconnected unit does, so error texts from the start-up are never lost.
+#include "report/File_Units.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quirn {
+
+static OutUnit g_units[10] = {OutUnit(0), OutUnit(1), OutUnit(2), OutUnit(3), OutUnit(4),
+                              OutUnit(5), OutUnit(6), OutUnit(7), OutUnit(8), OutUnit(9)};
+
+OutUnit& Out(int unit)
+{
+    if (unit < 0 || unit > 9) unit = 0;
+    return g_units[unit];
+}
+
+void Set_Decimal_Comma(bool comma)
+{
+    g_units[UNIT_REPORT].set_comma(comma);
+    g_units[UNIT_RUNMSG].set_comma(comma);
+}
+
+char OutUnit::mark() const { return comma_ ? ',' : '.'; }
+
+OutUnit& OutUnit::operator<<(Tab t)
+{
+    int target = t.col - 1;
+    if (target < 0) target = 0;
+    if ((int)line_.size() < target) line_.append(target - line_.size(), ' ');
+    pos_ = target;
+    return *this;
+}
+
+void OutUnit::put(const std::string& s)
+{
+    // Overwrites from the current column (a tab may have moved it left).
+    if ((int)line_.size() < pos_) line_.append(pos_ - line_.size(), ' ');
+    line_.replace(pos_, std::min(s.size(), line_.size() - pos_), s);
+    pos_ += (int)s.size();
+}
+
+FILE* OutUnit::stream()
+{
+    if (number_ == UNIT_CONSOLE) return stderr;
+    if (!fp_) {
+        name_ = "fort." + std::to_string(number_);
+        fp_ = std::fopen(name_.c_str(), "w");
+        reading_ = false;
+        if (!fp_) return stderr;
+    }
+    return fp_;
+}
+
+void OutUnit::end_line()
+{
+    FILE* f = stream();
+    std::fwrite(line_.data(), 1, line_.size(), f);
+    std::fputc('\n', f);
+    line_.clear();
+    pos_ = 0;
+}
+
+bool OutUnit::open_write(const std::string& name)
+{
+    close();
+    fp_ = std::fopen(name.c_str(), "w");
+    name_ = name;
+    reading_ = false;
+    return fp_ != nullptr;
+}
+
+bool OutUnit::open_read(const std::string& name)
+{
+    close();
+    fp_ = std::fopen(name.c_str(), "rb");
+    name_ = name;
+    reading_ = true;
+    return fp_ != nullptr;
+}
+
+void OutUnit::close()
+{
+    if (fp_ && !reading_ && (!line_.empty() || pos_ > 0)) end_line();
+    line_.clear();
+    pos_ = 0;
+    if (fp_) std::fclose(fp_);
+    fp_ = nullptr;
+    reading_ = false;
+}
+
+void OutUnit::rewind()
+{
+    line_.clear();
+    pos_ = 0;
+    if (!fp_) return;
+    if (reading_) { std::rewind(fp_); return; }
+    fp_ = std::freopen(name_.c_str(), "w", fp_);
+}
+
+} // namespace quirn

@@ -1,0 +1,76 @@
+// The engine's file units: 5 input data file, 6 output report, 7 plot output
+// file, 8 run-message file, 9 "NAMES.DAT" while it is read, 0 the console.
+// Output units keep one current line; a write appends items to it, Endl ends
+// it (an empty line when nothing was appended), and a write that stops without
+// Endl leaves the line open for the next write to continue. The report and
+// run-message files carry the run's decimal mark; the plot file always a point.
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "report/Number_Format.h"
+
+namespace quirn {
+
+enum {
+    UNIT_CONSOLE = 0,
+    UNIT_INPUT = 5,
+    UNIT_REPORT = 6,
+    UNIT_PLOT = 7,
+    UNIT_RUNMSG = 8,
+    UNIT_NAMES = 9
+};
+
+struct EndLine {};
+constexpr EndLine Endl{};
+// Continue the line at column c (1-based); the columns between are blanks.
+struct Tab { int col; };
+// n blank columns.
+struct Blanks { int n; };
+
+class OutUnit {
+public:
+    explicit OutUnit(int number) : number_(number) {}
+    OutUnit& operator<<(const std::string& s) { put(s); return *this; }
+    OutUnit& operator<<(const char* s) { put(s); return *this; }
+    OutUnit& operator<<(const NumField& f) { put(Render_Field(f, mark())); return *this; }
+    OutUnit& operator<<(Tab t);
+    OutUnit& operator<<(Blanks b) { if (b.n > 0) put(std::string(b.n, ' ')); return *this; }
+    OutUnit& operator<<(EndLine) { end_line(); return *this; }
+
+    void put(const std::string& s);
+    void end_line();
+    bool line_open() const { return !line_.empty() || pos_ > 0; }
+    int column() const { return pos_ + 1; }
+    char mark() const;
+
+    // Connects the unit to a file (created or overwritten); false when it cannot.
+    bool open_write(const std::string& name);
+    // Connects the unit to an existing file for reading; false when it cannot.
+    bool open_read(const std::string& name);
+    // Ends an open line and closes the file.
+    void close();
+    // Starts the file again from its beginning (what was written is discarded).
+    void rewind();
+    bool connected() const { return fp_ != nullptr; }
+    FILE* file() { return fp_; }
+    const std::string& name() const { return name_; }
+    void set_comma(bool comma) { comma_ = comma; }
+
+private:
+    FILE* stream();
+    int number_;
+    FILE* fp_ = nullptr;
+    bool reading_ = false;
+    bool comma_ = false;
+    std::string name_;
+    std::string line_;
+    int pos_ = 0;
+};
+
+// The unit with the given number (0, 5, 6, 7, 8 or 9).
+OutUnit& Out(int unit);
+// Sets the decimal mark of the report and run-message units.
+void Set_Decimal_Comma(bool comma);
+
+} // namespace quirn
