@@ -1,0 +1,9 @@
+// The input echo: the report's opening, the echo of every input block with its
+// checks, and the derived input values later phases need.
+#pragma once
+
+namespace quirn {
+
+void Echo_Input_Data();
+
+} // namespace quirn

@@ -1,0 +1,45 @@
+// Line and free-format (list-directed) reading of the input data file, shared
+// by every block reader.
+//
+// A data statement takes the values it needs in order: values are separated by
+// blanks or commas; a statement starts on a new line and goes on to following
+// lines while values are missing (blank lines are passed over); values left on
+// the last line used are ignored; "r*v" stands for r equal values; an empty
+// value between two commas leaves its item unchanged; "/" ends the statement
+// and leaves the remaining items unchanged. An integer item refuses a real
+// ("20.0"); a real item takes any number. CRLF files read as LF files.
+#pragma once
+#include <initializer_list>
+#include <string>
+
+namespace quirn {
+
+enum ReadResult {
+    READ_OK = 0,
+    READ_END_OF_FILE = 1,  // the file ended before the statement was complete
+    READ_BAD_VALUE = 2     // a value that is not a number of the item's kind
+};
+
+// One item of a statement: a reference to the variable it fills.
+class ListItem {
+public:
+    ListItem(int& v) : ip_(&v), dp_(nullptr) {}
+    ListItem(double& v) : ip_(nullptr), dp_(&v) {}
+    int* ip_;
+    double* dp_;
+};
+
+// Reads the next line of the input file (unit 5) whole: at most 256
+// characters are kept, the line end (LF or CRLF) removed. END_OF_FILE when
+// no line is left.
+ReadResult Read_Input_Line(std::string& line);
+
+// One free-format read statement into the items, in order.
+ReadResult Read_Free_Format(std::initializer_list<ListItem> items);
+
+// Ends the run for a statement that could not be read (a malformed value or
+// the end of the file): the numbered input error block naming the block being
+// read, in the report and the run-message file, then the error stop.
+void Report_Read_Failure(ReadResult result, const char* block_name);
+
+} // namespace quirn

@@ -1,0 +1,18 @@
+// The error stop and the warning register.
+#pragma once
+
+namespace quirn {
+
+// Writes the closing line of a fatal error to the report and stores the status
+// (100+N input error N with code "INP000NN", 200+N runtime error N with
+// "RUN000NN", 999 internal error with "RUN00999") in RunState.i_Error_Code.
+void Record_Fatal_Error(const char* code_text, int number);
+// Counts one recording of a warning; the number is passed negated (-3030).
+void Record_Warning(int code);
+// The end-of-run summary of the warnings still counted.
+void Write_Warning_Summary();
+// Refuses a run that needs a capability this build does not have: a line in
+// the run-message file and the report naming it, then status 999.
+void Refuse_Unavailable(const char* capability);
+
+} // namespace quirn
