@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/FText.h"
 #include "data/RunState.h"
 #include "data/WarningRegister.h"
 #include "report/File_Units.h"
