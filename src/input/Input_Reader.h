@@ -12,4 +12,30 @@ void Convert_Input_Units_USCS();
 // SI input is already in internal units; marks it as converted.
 void Convert_Input_Units_SI();
 
+// Block readers, each reading the lines after its keyword line; each returns
+// at once after recording a fatal input error.
+void Read_Problem_Title();
+void Read_Analysis_Options();
+void Read_Section_Properties();
+void Read_Axial_Thrust_Loads();
+void Read_Axial_Thrust_Loading();
+void Read_Soil_Layers();
+void Read_Tip_Shear_Curve();
+void Read_Tip_Moment_Curve();
+void Read_Batter_And_Slope();
+void Read_PY_Modifiers();
+void Read_LRFD_Loads();
+void Read_LRFD_Factors();
+void Read_Pile_Head_Loads();
+void Read_Soil_Movements();
+void Read_PY_Output_Depths();
+void Read_Kmatrix_Control();
+void Read_Pushover_Control();
+void Read_Buckling_Control();
+
+// The axial-thrust table built after "END".
+void Assign_Axial_Thrust_Table();
+void Compute_Axial_Thrust_Table();
+void Assign_LRFD_Axial_Thrusts();
+
 } // namespace quirn
