@@ -4,10 +4,9 @@
 #pragma once
 #include "data/FArray.h"
 #include "data/FText.h"
+#include "data/LRFDInput.h"
 
 namespace quirn {
-
-constexpr int kLRFDLoadTypes = 13;
 
 struct LRFDNodalLoads_Block {
     FArray2<double, 505, kLRFDLoadTypes> LRFDNodalDistLoad;  // load per length of type t at node i (lb/in or kN/m)
