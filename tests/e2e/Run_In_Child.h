@@ -1,0 +1,24 @@
+// Runs LGO in a forked child process inside a given directory, so that every
+// end-to-end run starts from a fresh process state, and brings back the status.
+#pragma once
+#include <string>
+
+namespace quirn_test {
+
+// A fresh temporary directory (removed by the caller with Remove_Tree).
+std::string Make_Temp_Dir();
+void Remove_Tree(const std::string& dir);
+void Write_File(const std::string& path, const std::string& text);
+std::string Read_File(const std::string& path);
+bool File_Exists(const std::string& path);
+// Writes NAMES.DAT in dir naming input.txt, report.txt, plot.txt, msgs.txt.
+void Write_Names(const std::string& dir);
+// Calls LGO(interface_number, decimal_mode) with dir as working directory in a
+// forked child; returns its status (or -99999 when the child crashed).
+int Run_LGO_In_Child(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);
+// Calls LGO in this process with dir as working directory (for carry-over tests).
+int Run_LGO_Here(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);
+// Path of a fixture under tests/.
+std::string Fixture(const std::string& relative);
+
+} // namespace quirn_test

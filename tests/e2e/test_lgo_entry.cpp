@@ -1,0 +1,99 @@
+// The entry point seen from outside: interface check, run-control file,
+// empty and untagged inputs, end-of-run lines and status.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Run_In_Child.h"
+
+using namespace quirn_test;
+
+namespace {
+
+struct TempDir {
+    std::string path = Make_Temp_Dir();
+    ~TempDir() { Remove_Tree(path); }
+    std::string operator/(const std::string& f) const { return path + "/" + f; }
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+} // namespace
+
+TEST(LgoEntry, WrongInterfaceNumberReturns99AndTouchesNoFile)
+{
+    TempDir d;
+    EXPECT_EQ(Run_LGO_In_Child(d.path, 10008, 1), 99);
+    EXPECT_FALSE(File_Exists(d / "fort.6"));
+    EXPECT_FALSE(File_Exists(d / "fort.8"));
+    EXPECT_EQ(std::system(("test -z \"$(ls -A '" + d.path + "')\"").c_str()), 0) << "a file was created";
+}
+
+TEST(LgoEntry, MissingRunControlFileIsRuntimeError2)
+{
+    TempDir d;
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 202);
+    // The run-message unit is not yet connected to a named file: its text
+    // goes to the default file of that unit.
+    const std::string msgs = Read_File(d / "fort.8");
+    EXPECT_TRUE(Contains(msgs, "**** Runtime Error No. 2 ****"));
+    EXPECT_TRUE(Contains(msgs, "Contents of file NAMES.DAT is corrupted."));
+    EXPECT_TRUE(Contains(msgs, "The analysis ended due to runtime error No. 2."));
+}
+
+TEST(LgoEntry, BlankFileNameIsRuntimeError17)
+{
+    const char* names[] = {"   \nr.txt\np.txt\nm.txt\n", "i.txt\n\np.txt\nm.txt\n", "i.txt\nr.txt\n  \nm.txt\n",
+                           "i.txt\nr.txt\np.txt\n \n"};
+    for (const char* n : names) {
+        TempDir d;
+        Write_File(d / "NAMES.DAT", n);
+        EXPECT_EQ(Run_LGO_In_Child(d.path), 217) << n;
+    }
+}
+
+TEST(LgoEntry, EmptyInputFileIsInputError25)
+{
+    TempDir d;
+    Write_Names(d.path);
+    Write_File(d / "input.txt", "");
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 125);
+    const std::string msgs = Read_File(d / "msgs.txt");
+    const std::string rpt = Read_File(d / "report.txt");
+    EXPECT_TRUE(Contains(msgs, "**** Input Data Error No. 25 ****"));
+    EXPECT_TRUE(Contains(msgs, "Size of the input data file is 0 bytes. No analysis could be performed."));
+    EXPECT_TRUE(Contains(msgs, "The analysis ended due to input error No. 25."));
+    EXPECT_TRUE(Contains(rpt, "Quirn ended prematurely due to input error number INP00025"));
+    EXPECT_TRUE(Contains(rpt, "Length of input file is 0 bytes. No analysis can be performed."));
+    EXPECT_TRUE(Contains(rpt, "The analysis ended due to input error No. 25."));
+    EXPECT_TRUE(Contains(msgs, "Total runtime for analysis               = "));
+}
+
+TEST(LgoEntry, UntaggedInputInFreshProcessEndsWithInputError17)
+{
+    TempDir d;
+    Write_Names(d.path);
+    Write_File(d / "input.txt", "NOTATAG\nTITLE\n");
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 117);
+    EXPECT_TRUE(Contains(Read_File(d / "msgs.txt"), "Reading of input data completed"));
+    EXPECT_TRUE(Contains(Read_File(d / "report.txt"), "The analysis ended due to input error No. 17."));
+}
+
+TEST(LgoEntry, MissingInputFileIsReportedNotCrashed)
+{
+    TempDir d;
+    Write_Names(d.path);
+    const int status = Run_LGO_In_Child(d.path);
+    EXPECT_EQ(status, 203);
+    EXPECT_TRUE(Contains(Read_File(d / "msgs.txt"), "input.txt"));
+}
+
+TEST(LgoEntry, RunControlFileWithCrLfLineEnds)
+{
+    TempDir d;
+    Write_File(d / "NAMES.DAT", "input.txt\r\nreport.txt\r\nplot.txt\r\nmsgs.txt\r\n");
+    Write_File(d / "input.txt", "");
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 125);
+    EXPECT_TRUE(File_Exists(d / "msgs.txt"));
+    EXPECT_TRUE(File_Exists(d / "report.txt"));
+}
