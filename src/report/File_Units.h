@@ -24,9 +24,15 @@ enum {
 struct EndLine {};
 constexpr EndLine Endl{};
 // Continue the line at column c (1-based); the columns between are blanks.
-struct Tab { int col; };
+struct Tab {
+    int col;
+    constexpr explicit Tab(int c) : col(c) {}
+};
 // n blank columns.
-struct Blanks { int n; };
+struct Blanks {
+    int n;
+    constexpr explicit Blanks(int k) : n(k) {}
+};
 
 class OutUnit {
 public:
