@@ -1,9 +1,10 @@
 // Section-analysis routines not yet built: each refuses the run visibly.
 #include "run/Error_Stop.h"
+#include "run/Pending.h"
 #include "section/Section_Analysis.h"
 
 namespace quirn {
 
-void Compute_Section_Properties() { Refuse_Unavailable("the moment-curvature analysis of pile sections"); }
+QUIRN_PENDING void Compute_Section_Properties() { Refuse_Unavailable("the moment-curvature analysis of pile sections"); }
 
 } // namespace quirn
