@@ -13,6 +13,7 @@
 #include "data/LRFDPerformance.h"
 #include "data/LRFDTableLayout.h"
 #include "data/LengthTrialResults.h"
+#include "data/MCTableLayout.h"
 #include "data/ManderParams.h"
 #include "data/MaterialCodes.h"
 #include "data/MomentCurvatureResults.h"
