@@ -24,7 +24,8 @@ static std::string Special(double v, int w)
 {
     std::string s;
     if (std::isnan(v)) s = "NaN";
-    else s = std::string(v < 0 ? "-" : "") + (w == 0 || w >= 9 ? "Infinity" : "Inf");
+    else if (v < 0) s = (w == 0 || w >= 9) ? "-Infinity" : "-Inf";
+    else s = (w == 0 || w >= 8) ? "Infinity" : "Inf";
     return Right(s, w);
 }
 

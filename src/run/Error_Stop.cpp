@@ -14,7 +14,7 @@ namespace quirn {
 
 void Record_Fatal_Error(const char* code_text, int number)
 {
-    std::string code = FText<8>(code_text).str();
+    std::string code = FText<8>(code_text ? code_text : "").str();
     OutUnit& rpt = Out(UNIT_REPORT);
     if (number >= 1 && number <= 199) {
         rpt << Endl << Endl << "Quirn ended prematurely due to input error number " << code << Endl;
@@ -30,9 +30,9 @@ void Record_Fatal_Error(const char* code_text, int number)
 
 void Record_Warning(int code)
 {
-    int k = std::abs(code);
     // A number outside the register cannot be counted; keep the register intact.
-    if (k < 1 || k > kMaxWarningNumber) return;
+    if (code < -kMaxWarningNumber || code > kMaxWarningNumber || code == 0) return;
+    int k = std::abs(code);
     int n = WarningRegister.i_Warning_Count(k);
     if (n < kWarningCountCap) {
         WarningRegister.i_Warning_Count(k) = n + 1;

@@ -9,8 +9,12 @@ namespace quirn {
 void Record_Fatal_Error(const char* code_text, int number);
 // Counts one recording of a warning; the number is passed negated (-3030).
 void Record_Warning(int code);
-// The end-of-run summary of the warnings still counted.
+// The end-of-run summary of the warnings still counted; leaves in
+// i_Number_of_Warnings the number of distinct warning numbers counted.
 void Write_Warning_Summary();
+// The number of distinct warning numbers whose count is not zero (what the
+// summary will report), without writing anything.
+int fn_Number_of_Warnings_Counted();
 // Refuses a run that needs a capability this build does not have: a line in
 // the run-message file and the report naming it, then status 999.
 void Refuse_Unavailable(const char* capability);
