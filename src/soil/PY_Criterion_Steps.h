@@ -1,0 +1,62 @@
+// Steps shared by the clay and sand p-y criteria: the evaluation depth of a
+// point, the equivalent depth of the layering correction, the direction of
+// movement, the secant modulus with its soil-movement load, the report value
+// lines and the plot records of a printed curve.
+#pragma once
+#include <string>
+
+#include "report/Number_Format.h"
+
+namespace quirn {
+
+// True while the criteria print curves (curve mode) rather than set moduli.
+bool PY_In_Curve_Mode();
+// True for US customary units (internal inches and pounds).
+bool PY_US_Units();
+// Vertical depth below the pile head of point i: the node depth, or in curve
+// mode the output depth.
+double PY_Point_Depth(int i);
+// Equivalent depth below the ground surface of a point of layer L at depth z
+// (true depth zg below rock-type layers and in layer 1). tol is the depth by
+// which a layer bottom may lie above the pile head before the first layer's
+// top is used as the reference.
+double PY_Equivalent_Depth(int L, double z, double zg, double tol);
+// Direction value of point i: +1 or -1 when curve mode builds two directions,
+// otherwise the node deflection (less the soil movement when the batter and
+// soil movement act against the load).
+double PY_Direction_Value(int i);
+// Secant soil modulus of node i, and with soil movement its nodal load term.
+void PY_Set_Node_Modulus(int i, double es);
+// Depth in report units (ft or m) and its word.
+double PY_Depth_Out(double v);
+const char* PY_Depth_Word();
+// Unit words of the report for the run's unit system.
+const char* PY_Word_Length();        // "in" / "m"
+const char* PY_Word_Diameter();      // "in" / "mm"
+const char* PY_Word_Line_Load();     // "lb/in" / "kN/m"
+const char* PY_Word_Stress();        // "psi" / "kPa"
+const char* PY_Word_Soil_Stress();   // "psf" / "kPa"
+const char* PY_Word_Unit_Weight();   // "pcf" / "kN/m3"
+const char* PY_Word_Subgrade();      // "pci" / "kN/m3"
+// Pile diameter in report units (in, or mm in SI).
+double PY_Diameter_Out(double b);
+// One report line: the label, "= " from column 56, the field, and after one
+// blank the unit word (none when the word is empty).
+void PY_Value_Line(const std::string& label, const NumField& field, const std::string& unit = "");
+// The ground slope, pile batter and effective slope lines (degrees).
+void PY_Angle_Lines();
+// "Direction of movement" when curve mode builds two directions.
+void PY_Direction_Line(int direction);
+// Plot record "Line 7" of the curve of output depth i in direction d. word
+// names the criterion; tail replaces the one-direction end of the label when
+// not empty.
+void PY_Plot_Line7(int i, int d, bool direction_aware, const std::string& word, const std::string& tail = "");
+// Plot record "Line 8" of point k (values already multiplied by ym and pm).
+void PY_Plot_Line8(int k, double y, double p, const std::string& word);
+// Factor stretching the printed deflections of output depth i to the largest
+// computed deflection there (1 when not asked or not larger than reference).
+double PY_Stretch_Factor(int i, double reference);
+// Writes point k of a printed curve to the report (Write_PY_Point) and plot.
+void PY_Curve_Point(int k, double y, double p, const std::string& word);
+
+} // namespace quirn
