@@ -10,6 +10,11 @@ void Update_Soil_Moduli(int& iteration);
 // Calls the criterion of layer L by its keyword; false when the keyword has
 // none ("Frz Soil", "Undefined"). Rock-type bookkeeping is the caller's.
 bool Dispatch_PY_Criterion(int& L);
+// Calls the criterion of layer L (node range i_Top_Node..i_Bottom_Node set by
+// the caller) in a solution pass and keeps the count of rock-type layers and
+// the below-rock flags. Returns false when the run status is not to be tested
+// after the call (user-defined curves).
+bool Evaluate_Layer_In_Pass(int& L);
 // Curves at the p-y output depths: mode 0 prints now, 1 only places and checks
 // the depths, 2 prints curves stretched to the largest computed deflections.
 void Report_PY_Curves_At_Output_Depths(int& mode);

@@ -1,0 +1,162 @@
+// User-defined p-y curves ("User p-y"): the curve at a depth is interpolated,
+// at the same deflection, between the curves given for the layer's top and
+// bottom.
+#include <cmath>
+#include <string>
+
+#include "data/AnalysisControl.h"
+#include "data/AnalysisOptions.h"
+#include "data/PYCurveState.h"
+#include "data/PileNodeArrays.h"
+#include "data/PileSolutionScalars.h"
+#include "data/RunState.h"
+#include "data/SoilLayerTable.h"
+#include "data/UserPYCurves.h"
+#include "report/File_Units.h"
+#include "run/Nodal_Loads.h"
+#include "run/Pile_Nodes.h"
+#include "soil/PY_Criteria.h"
+#include "soil/Soil_Lookups.h"
+
+namespace quirn {
+
+namespace {
+
+const double kCurveFractions[17] = {0.0,    0.0002, 0.00125, 0.0025, 0.00375, 0.005,  0.00625, 0.0075, 0.00875,
+                                    0.01,   0.01125, 0.0125, 0.01375, 0.015,  0.04,   0.075,   0.1};
+
+int Points_of(int r)
+{
+    int n = UserPYCurves.i_Num_UserPY_Points(r);
+    return n > kMaxUserPYPoints ? kMaxUserPYPoints : n;
+}
+
+// Slope of the first segment of curve r (0 without one).
+double Initial_Slope(int r)
+{
+    if (Points_of(r) < 2) return 0.0;
+    double y2 = UserPYCurves.UserPYDeflection(r, 2);
+    return y2 != 0.0 ? UserPYCurves.UserPYResistance(r, 2) / y2 : 0.0;
+}
+
+void Value_Line(const std::string& label, const NumField& f, const std::string& unit)
+{
+    OutUnit& o = Out(UNIT_REPORT);
+    o << label << Tab(56) << "= " << f;
+    if (!unit.empty()) o << " " << unit;
+    o << Endl;
+}
+
+} // namespace
+
+double fn_P_at_Y_User_Curve(double& y, int& r)
+{
+    const UserPYCurves_Block& U = UserPYCurves;
+    int n = Points_of(r);
+    if (n < 1) return 0.0;
+    if (y == U.UserPYDeflection(r, 1)) return U.UserPYResistance(r, 1);
+    if (y > U.UserPYDeflection(r, n)) return U.UserPYResistance(r, n);
+    for (int j = 2; j <= n; ++j) {
+        double y1 = U.UserPYDeflection(r, j - 1), y2 = U.UserPYDeflection(r, j);
+        if (y1 < y && y <= y2) {
+            double p1 = U.UserPYResistance(r, j - 1), p2 = U.UserPYResistance(r, j);
+            return p1 + (y - y1) * (p2 - p1) / (y2 - y1);
+        }
+    }
+    // Below a first point that lies above zero deflection: the straight line
+    // from the origin to that point.
+    double y1 = U.UserPYDeflection(r, 1);
+    return y1 > 0.0 ? U.UserPYResistance(r, 1) * y / y1 : U.UserPYResistance(r, 1);
+}
+
+void Interpolate_Between_Depths(double& d, double& d1, double& d2, double& va, double& vb, double& v, bool& inside)
+{
+    inside = d1 <= d && d <= d2;
+    if (!inside) {
+        v = 0.0;
+        return;
+    }
+    v = (d2 != d1) ? va + (d - d1) * (vb - va) / (d2 - d1) : va;
+}
+
+void Compute_PY_UserPY(int& L)
+{
+    PileNodeArrays_Block& A = PileNodeArrays;
+    const bool curve_mode = PYCurveState.PrintPYCurves == 1;
+    const bool si = AnalysisControl.IUNITS == AnalysisControl.i_SI;
+    int top = 2 * L - 1, bot = 2 * L;
+    double d1 = UserPYCurves.XUserPYCurve(top), d2 = UserPYCurves.XUserPYCurve(bot);
+    for (int i = PileSolutionScalars.i_Top_Node; i <= PileSolutionScalars.i_Bottom_Node; ++i) {
+        double x = A.X_Node(i);
+        double z = curve_mode ? PYCurveState.XPYOutputDepth(i) : A.Z_Node(i);
+        double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
+        Compute_Pile_Properties_at_Depth_X(x);
+        double b = PileSolutionScalars.rd_Width_at_X;
+        PYCurveState.rd_PY_Width = b;
+        double pm = fn_PMult_at_Depth_X(z);
+        if (RunState.i_Error_Code > 0) return;
+        double ym = fn_YMult_at_Depth_X(z);
+        if (RunState.i_Error_Code > 0) return;
+
+        auto p_at = [&](double y) {
+            double p1 = fn_P_at_Y_User_Curve(y, top), p2 = fn_P_at_Y_User_Curve(y, bot), p = 0.0;
+            bool inside = false;
+            Interpolate_Between_Depths(z, d1, d2, p1, p2, p, inside);
+            return p;
+        };
+
+        if (!curve_mode) {
+            double y = std::fabs(A.Y_Node(i) - A.Ysoil_Node(i)) / ym;
+            if (std::fabs(y) >= 1e-14) {
+                A.Es_Node(i) = pm * p_at(y) / (ym * y);
+            } else {
+                double s1 = Initial_Slope(top), s2 = Initial_Slope(bot), s = 0.0;
+                bool inside = false;
+                Interpolate_Between_Depths(z, d1, d2, s1, s2, s, inside);
+                A.Es_Node(i) = s;
+            }
+            if (Is_True(AnalysisOptions.b_UseSoilMovementONE) || Is_True(AnalysisOptions.b_UseSoilMovementALL)) {
+                int prof = RunState.i_Dist_Load_Profile;
+                A.Q_Node(i) = A.Ysoil_Node(i) * A.Es_Node(i) + fn_Distributed_Load_at_Depth_X(x, prof);
+            }
+            continue;
+        }
+
+        OutUnit& o = Out(UNIT_REPORT);
+        const std::string dw = si ? "m" : "ft";
+        const double df = si ? 1.0 : 1.0 / 12.0;
+        o << Endl << Endl << "p-y Curve Computed by Interpolation Between User-input Curves" << Endl << Endl;
+        Value_Line("Soil Layer Number           ", I(L, 12), "");
+        Value_Line("Depth of top of Layer " + Format_I(L, 0) + " below pile head  ",
+                   F(SoilLayerTable.XLayerTop(L) * df, 12, 3), dw);
+        Value_Line("Depth of p-y curve below pile head       ", F(z * df, 12, 3), dw);
+        Value_Line("Depth of p-y curve below ground surface  ", F(zg * df, 12, 3), dw);
+        if (si)
+            Value_Line("Pile diameter               ", F(b * 1000.0, 12, 3), "mm");
+        else
+            Value_Line("Pile diameter               ", F(b, 12, 3), "in");
+        Value_Line("p-multiplier                ", F(pm, 12, 3), "");
+        Value_Line("y-multiplier                ", F(ym, 12, 3), "");
+        int units = AnalysisControl.IUNITS;
+        Write_PY_Table_Heading(units);
+        Out(UNIT_PLOT) << E(z, 15, 7) << I(17, 5) << Tab(105)
+                       << (si ? "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "
+                              : "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ")
+                       << I(i) << Endl;
+        double ref = 0.1 * b;
+        double stretch = 1.0;
+        if (PYCurveState.ExtendPYCurvesMaximumDisp == 1 && PYCurveState.YMaxAtPYDepth(i) > ref && ref > 0.0)
+            stretch = PYCurveState.YMaxAtPYDepth(i) / ref;
+        for (int k = 1; k <= 17; ++k) {
+            double y = kCurveFractions[k - 1] * b * stretch;
+            double yp = ym * y, pp = pm * p_at(y);
+            Write_PY_Point(yp, pp);
+            Out(UNIT_PLOT) << E(yp, 15, 7) << E(pp, 15, 7) << Tab(105) << "Line 8(" << I(k)
+                           << (si ? "): y(m),  p(kN/m),  for user-input p-y curve"
+                                  : "): y(in), p(lb/in), for user-input p-y curve")
+                           << Endl;
+        }
+    }
+}
+
+} // namespace quirn
