@@ -1,0 +1,35 @@
+// Group-action p-multiplier and y-multiplier at a depth, linear between the
+// points of the modifier table; a repeated depth makes a step, and at the step
+// the value below it applies. Outside the table, with fewer than two points,
+// or with the option off, both multipliers are 1.0.
+#include "data/AnalysisOptions.h"
+#include "data/PYModifierTable.h"
+#include "soil/Soil_Lookups.h"
+
+namespace quirn {
+
+namespace {
+
+double Multiplier_at_Depth(const FArray<double, kMaxPYModifiers>& V, double z)
+{
+    const auto& X = PYModifierTable.XPYModifier;
+    int m = PYModifierTable.i_Num_PY_Modifiers;
+    if (m > kMaxPYModifiers) m = kMaxPYModifiers;
+    if (!Is_True(AnalysisOptions.UsePYModifiers) || m < 2) return 1.0;
+    if (z < X(1) || z > X(m)) return 1.0;
+    int i = m;
+    for (int k = 2; k <= m; ++k) {
+        if (z <= X(k)) { i = k; break; }
+    }
+    if (z == X(m)) return V(i);
+    if (z == X(i)) return X(i + 1) == X(i) ? V(i + 1) : V(i);
+    return V(i - 1) + (V(i) - V(i - 1)) * (z - X(i - 1)) / (X(i) - X(i - 1));
+}
+
+} // namespace
+
+double fn_PMult_at_Depth_X(double z) { return Multiplier_at_Depth(PYModifierTable.PMultiplier, z); }
+
+double fn_YMult_at_Depth_X(double z) { return Multiplier_at_Depth(PYModifierTable.YMultiplier, z); }
+
+} // namespace quirn

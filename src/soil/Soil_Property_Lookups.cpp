@@ -1,0 +1,479 @@
+// Soil properties at a depth from the soil layer table: undrained shear
+// strength with its rules at layer interfaces, friction angle, J, strain at
+// 50 % of strength, the averages of shear strength and effective unit weight
+// from the ground surface, and the cone tip resistance within a layer.
+//
+// Each layer has a top row (2L-1) and a bottom row (2L) and a property varies
+// linearly between them; the two rows meeting at an interface share a depth,
+// so a depth exactly at an interface has two candidate values and each lookup
+// states which one it returns.
+#include <cmath>
+#include <string>
+
+#include "data/AnalysisControl.h"
+#include "data/PileSolutionScalars.h"
+#include "data/PYCurveState.h"
+#include "data/RunState.h"
+#include "data/SoilLayerTable.h"
+#include "report/File_Units.h"
+#include "run/Error_Stop.h"
+#include "soil/Soil_Lookups.h"
+#include "soil/Soil_Type_Names.h"
+
+namespace quirn {
+
+namespace {
+
+constexpr double kRowTolerance = 1.0e-6;     // depth tolerance of fn_c and the averages
+constexpr double kPositiveValue = 1.0e-20;   // smallest property value that counts as given
+
+// Soil classes that decide the strength taken at an interface.
+enum SoilClass {
+    CLASS_OTHER = 0,
+    CLASS_COHESIVE = 1,
+    CLASS_COHESIONLESS = 2,
+    CLASS_ROCK = 3,
+    CLASS_USER_CURVE = 4,
+    CLASS_ELASTIC = 5
+};
+
+bool Is_US_Units() { return AnalysisControl.IUNITS == kUnitsUSCS; }
+
+// Length word of internal units written after a depth.
+const char* Length_Word() { return AnalysisControl.IUNITS == kUnitsSI ? "m" : "in"; }
+
+const char* TF(bool b) { return b ? "T" : "F"; }
+
+// Class of a layer's soil; "Cem Silt" counts as cohesive when its row value
+// at the interface is above zero.
+int Soil_Class_of_Layer(int L, double row_value)
+{
+    const std::string key = Soil_Keyword_of_Layer(L);
+    if (key == "SoftClay" || key == "StfClyBW" || key == "StfClyAW" || key == "StfClyAK" || key == "SoftClyJ")
+        return CLASS_COHESIVE;
+    if (key == "Cem Silt") return row_value > 0.0 ? CLASS_COHESIVE : CLASS_COHESIONLESS;
+    if (key == "Sand" || key == "API Sand" || key == "Liq Sand" || key == "KS Loess" || key == "HyLiqSnd" ||
+        key == "Piedmont")
+        return CLASS_COHESIONLESS;
+    if (key == "WeakRock" || key == "Vuggy LS" || key == "MassRock") return CLASS_ROCK;
+    if (key == "User p-y") return CLASS_USER_CURVE;
+    if (key == "Elast SG") return CLASS_ELASTIC;
+    return CLASS_OTHER;
+}
+
+// Strength at an interface from the classes of the upper and lower layer;
+// false for a pair of classes that has no rule.
+bool Interface_Strength(int upper, int lower, double a, double b, double& c)
+{
+    switch (upper) {
+    case CLASS_COHESIVE:
+        switch (lower) {
+        case CLASS_COHESIVE: c = (a + b) / 2.0; return true;
+        case CLASS_COHESIONLESS: c = a; return true;
+        case CLASS_ROCK: c = (2.0 * a + b) * 0.5; return true;
+        case CLASS_USER_CURVE: c = a; return true;
+        case CLASS_ELASTIC: c = a; return true;
+        default: return false;
+        }
+    case CLASS_COHESIONLESS:
+        switch (lower) {
+        case CLASS_COHESIVE: c = b; return true;
+        case CLASS_COHESIONLESS: c = 0.0; return true;
+        case CLASS_ROCK: c = b; return true;
+        default: return false;
+        }
+    case CLASS_ROCK:
+        switch (lower) {
+        case CLASS_COHESIVE: c = (2.0 * b + a) * 0.5; return true;
+        case CLASS_COHESIONLESS: c = a; return true;
+        case CLASS_ROCK: c = (a + b) / 2.0; return true;
+        case CLASS_USER_CURVE: c = a; return true;
+        case CLASS_ELASTIC: c = a; return true;
+        default: return false;
+        }
+    case CLASS_USER_CURVE:
+    case CLASS_ELASTIC:
+        switch (lower) {
+        case CLASS_COHESIVE: c = b; return true;
+        case CLASS_ROCK: c = b; return true;
+        default: return false;
+        }
+    default:
+        return false;
+    }
+}
+
+// ---- Error texts -------------------------------------------------------
+
+void Write_Error_5(int unit, double z, double deepest)
+{
+    Out(unit) << "**** Input Data Error No. 5 ****" << Endl << Endl
+              << "An error was detected that is related to an incompatibility between " << Endl
+              << "the input data defining pile embedment depth and values of shear " << Endl
+              << "strength of soil versus depth." << Endl << Endl
+              << "Problem:  The value for a pile station depth is " << F(z, 0, 4) << " " << Length_Word() << Endl
+              << "          This depth is below the deepest extent of the input curve for " << Endl
+              << "          shear strength of soil versus depth at " << F(deepest, 0, 4) << " " << Length_Word()
+              << Endl << Endl
+              << "Solution: Please revise the input data by either extending the " << Endl
+              << "          maximum depth for shear strength of soil or shorten the " << Endl
+              << "          pile to be entirely within the defined soil layers." << Endl << Endl;
+}
+
+// A pair of rows with no thickness between them met while interpolating;
+// `property` names what was being interpolated.
+void Write_Error_60(int unit, double z, const char* property)
+{
+    Out(unit) << "**** Input Data Error No. 60 ****" << Endl << Endl;
+    if (property == nullptr) {
+        Out(unit) << "An error was found in the strength of soil input data when interpolating " << Endl
+                  << "to obtain values of cohesion or uniaxial compressive strength." << Endl;
+    } else {
+        Out(unit) << "An error was found in the soil input data when interpolating " << Endl
+                  << "to obtain values of " << property << "." << Endl;
+    }
+    Out(unit) << Endl
+              << "Problem:  The depth increment between the upper and lower soil depths in a " << Endl
+              << "          layer is zero. The depth of computation is " << F(z, 0, 3) << " " << Length_Word()
+              << Endl << Endl
+              << "Solution: Examine the program output file to find the depth in question" << Endl
+              << "          and correct the soil layer depth values. " << Endl << Endl;
+}
+
+double Refuse_Zero_Thickness(double z, const char* property)
+{
+    Write_Error_60(UNIT_REPORT, z, property);
+    Write_Error_60(UNIT_RUNMSG, z, property);
+    Record_Fatal_Error("INP00060", 160);
+    return 0.0;
+}
+
+void Write_Runtime_Error_30(double z, int upper_class, int lower_class, int L_upper, int L_lower, int J,
+                            bool at_tip)
+{
+    const auto& T = SoilLayerTable;
+    OutUnit& r = Out(UNIT_REPORT);
+    r << Endl << Endl << " ***** Runtime Error No. 30 *****" << Endl << Endl
+      << "Please report this error in function fn_c by e-mail to support@quirn-engine.example" << Endl << Endl
+      << "X depth value for f(c) = " << F(z, 6, 2) << " inches = " << F(z / 12.0, 6, 2) << " ft" << Endl
+      << " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)" << Endl
+      << " Soil type above        = " << I(upper_class) << " = " << Soil_Keyword_of_Layer(L_upper) << Endl
+      << " Soil type below        = " << I(lower_class) << " = " << Soil_Keyword_of_Layer(L_lower) << Endl
+      << " cohesionless           = " << I(2) << Endl
+      << " cohesive               = " << I(1) << Endl
+      << " JBOT index             = " << I(J) << " = index number of strength value below depth in question"
+      << Endl
+      << " At tip condition       = " << TF(at_tip) << ", T = true, F = false" << Endl;
+    const int k1 = J / 2, k2 = J / 2 + 1;
+    r << " i_SoilLayer_py_Type(JBOT/2)   = ";
+    if (k1 >= 1 && k1 <= kSoilLayerSlots) r << I(T.i_SoilLayer_py_Type(k1));
+    r << Endl << " i_SoilLayer_py_Type(JBOT/2+1) = ";
+    if (k2 >= 1 && k2 <= kSoilLayerSlots) r << I(T.i_SoilLayer_py_Type(k2));
+    r << Endl;
+}
+
+void Write_Interface_Not_Found(double z, bool at_tip, int L_upper, int L_lower)
+{
+    const auto& T = SoilLayerTable;
+    OutUnit& r = Out(UNIT_REPORT);
+    r << Endl << Endl << " Internal error in function C (undrained shear strength)" << Endl
+      << " The layer interface cannot be located" << Endl
+      << " Please contact Orvane for support" << Endl << Endl
+      << " Elevation             = " << F(z, 0, 6) << Endl
+      << " b_AtInterface         = " << TF(false) << Endl
+      << " b_InMiddle            = " << TF(false) << Endl
+      << " b_AtTip               = " << TF(at_tip) << Endl
+      << " b_AtNode              = " << TF(Is_True(b_AtNode)) << Endl
+      << " Layer index above     = " << I(L_upper) << Endl
+      << " Layer index below     = " << I(L_lower) << Endl;
+    double d1 = 0.0, d2 = 0.0;
+    if (L_upper >= 1 && L_upper <= kSoilLayerSlots) d1 = std::fabs(z - T.XLayerBottom(L_upper));
+    if (L_lower >= 1 && L_lower <= kSoilLayerSlots) d2 = std::fabs(z - T.XLayerTop(L_lower));
+    r << " DABS(X-XLayerBottom(KTOP))    = " << F(d1, 0, 6) << Endl
+      << " DABS(X-XLayerTop(KBOT))    = " << F(d2, 0, 6) << Endl;
+}
+
+void Write_Error_4(int unit, double z)
+{
+    const bool rpt = unit == UNIT_REPORT;
+    OutUnit& u = Out(unit);
+    u << Endl << "**** Input Data Error No. 4 ****" << Endl << Endl
+      << (rpt ? "An error was detected that is related to an incompatibility                 "
+              : "An error was detected that is related to an incompatibility")
+      << Endl << "between the input data defining the embedment of the pile and" << Endl
+      << "the maximum depth of the soil shear strength data." << Endl << Endl
+      << "Problem:  The value for a pile station depth is ";
+    if (Is_US_Units())
+        u << F(z / 12.0, 0, 3) << (rpt ? " feet." : " feet");
+    else
+        u << F(z, 0, 3) << (rpt ? " meters." : " meters");
+    u << Endl << "This depth is below the deepest extent of the input data for" << Endl
+      << "soil friction angle versus depth." << Endl << Endl
+      << "Solution:  Please revise the input data by either extending " << Endl
+      << "the maximum depth for soil friction angle or shorten the " << Endl
+      << "pile to correct this problem." << Endl << Endl;
+}
+
+void Write_Error_3(int unit, double z, double below)
+{
+    Out(unit) << "**** Input Data Error No. 3 ****" << Endl << Endl
+              << "An error was detected that is related to an incompatibility" << Endl
+              << "between the input data defining the embedment of the pile and" << Endl
+              << "the maximum depth of the soil shear strength data." << Endl << Endl
+              << "Problem:  The value for a pile station depth is " << E(z, 12, 4) << Endl
+              << "          This depth is " << E(below, 12, 4) << " below the deepest extent of the " << Endl
+              << "          input data for soil shear strength versus depth." << Endl << Endl
+              << "Solution: Please revise the input data by either extending the maximum" << Endl
+              << "          depth for soil shear strength or shorten the pile to correct" << Endl
+              << "          this problem." << Endl << Endl;
+}
+
+void Write_Error_15(int unit, double z)
+{
+    const bool rpt = unit == UNIT_REPORT;
+    OutUnit& u = Out(unit);
+    u << Endl << "**** Input Data Error No. 15 ****" << Endl << Endl
+      << "An error was encountered due to an incompatibility between the data " << Endl
+      << "defining pile penetration depth and effective unit weights versus depth. " << Endl << Endl
+      << "Problem:  The value for a pile nodal depth is ";
+    if (Is_US_Units())
+        u << F(z / 12.0, 0, 4) << (rpt ? " ft" : " feet.");
+    else
+        u << F(z, 0, 4) << (rpt ? " m " : " meters. ");
+    u << Endl;
+    if (rpt) {
+        u << "          The pile penetration depth is below the deepest extent of the input " << Endl
+          << "          data for effective unit weight versus depth." << Endl;
+    } else {
+        u << "          This depth is below the deepest extent of the input data for" << Endl
+          << "          effective unit weight versus depth." << Endl;
+    }
+    u << Endl << "Solution: Please revise the input data by either extending the maximum" << Endl
+      << "          depth for effective unit weight or shorten the length of pile" << Endl
+      << "          to be within the range of defined soil layers." << Endl << Endl;
+}
+
+// Rows in use, never more than the table holds.
+int Rows_In_Use(int n) { return n < 0 ? 0 : (n > kMaxSoilRows ? kMaxSoilRows : n); }
+
+// The shared rule of the friction angle, J and strain at 50 %: exact depth
+// comparisons; at an interface the mean of the two given values, the given one
+// when only one is, the upper one at the pile tip. `found` is false below the
+// deepest row; a zero-thickness interval records Input Data Error 60.
+double Property_at_Depth(const FArray<double, kMaxSoilRows>& V, double z, const char* property, bool& found)
+{
+    const auto& X = SoilLayerTable.XSoilPoint;
+    const int n = Rows_In_Use(SoilLayerTable.i_Num_Soil_Points);
+    found = false;
+    int J = 0;
+    for (int k = 2; k <= n; ++k) {
+        if (z <= X(k)) { J = k; break; }
+    }
+    if (J == 0) return 0.0;
+    found = true;
+    if (z == X(n)) return V(J);
+    if (z == X(J) && X(J) == X(J + 1)) {
+        const double a = V(J), b = V(J + 1);
+        if (z == PYCurveState.rd_PileLength) return a;
+        const bool ga = a >= kPositiveValue, gb = b >= kPositiveValue;
+        if (ga && gb) return (a + b) / 2.0;
+        if (ga) return a;
+        if (gb) return b;
+        return a;
+    }
+    if (z == X(J)) return V(J);
+    const double dx = X(J) - X(J - 1);
+    if (dx <= 0.0) return Refuse_Zero_Thickness(z, property);
+    return V(J - 1) + (V(J) - V(J - 1)) * (z - X(J - 1)) / dx;
+}
+
+} // namespace
+
+double fn_c(double z)
+{
+    const auto& T = SoilLayerTable;
+    const auto& X = T.XSoilPoint;
+    const auto& V = T.SoilCu;
+    const int n = Rows_In_Use(T.i_Num_Soil_Points);
+
+    b_AtNode = kFalse;
+    for (int k = 2; k <= n - 1; ++k) {
+        if (std::fabs(z - X(k)) <= kRowTolerance) { b_AtNode = kTrue; break; }
+    }
+    const bool at_tip = z == PYCurveState.rd_PileLength;
+
+    int J = 0;
+    for (int k = 2; k <= n; ++k) {
+        if (z <= X(k) + kRowTolerance) { J = k; break; }
+    }
+    if (J == 0) {
+        const double deepest = n >= 1 ? X(n) : 0.0;
+        Write_Error_5(UNIT_REPORT, z, deepest);
+        Write_Error_5(UNIT_RUNMSG, z, deepest);
+        Record_Fatal_Error("INP00005", 105);
+        return 0.0;
+    }
+    if (std::fabs(z - X(n)) <= kRowTolerance) return V(n);
+
+    if (!Is_True(b_AtNode)) {
+        const double dx = X(J) - X(J - 1);
+        if (dx <= 0.0) return Refuse_Zero_Thickness(z, nullptr);
+        return V(J - 1) + (z - X(J - 1)) * (V(J) - V(J - 1)) / dx;
+    }
+
+    // On an interface: the upper layer L-1 ends and the lower layer L starts here.
+    const int layers = T.i_Number_of_Layers < kSoilLayerSlots ? T.i_Number_of_Layers : kSoilLayerSlots;
+    int L = 0, L_tried = 1;
+    for (int k = 2; k <= layers; ++k) {
+        L_tried = k;
+        if (std::fabs(z - T.XLayerBottom(k - 1)) < kRowTolerance && std::fabs(z - T.XLayerTop(k)) < kRowTolerance) {
+            L = k;
+            break;
+        }
+    }
+    if (L == 0) {
+        Write_Interface_Not_Found(z, at_tip, L_tried - 1, L_tried);
+        Record_Fatal_Error("RUN00999", 999);
+        return 0.0;
+    }
+    const double a = V(J), b = V(J + 1);
+    if (at_tip) return a;
+    const int upper = Soil_Class_of_Layer(L - 1, a);
+    const int lower = Soil_Class_of_Layer(L, b);
+    double c = 0.0;
+    if (!Interface_Strength(upper, lower, a, b, c)) {
+        Write_Runtime_Error_30(z, upper, lower, L - 1, L, J, at_tip);
+        Record_Fatal_Error("RUN00030", 230);
+        return 0.0;
+    }
+    return c;
+}
+
+double fn_Phi_at_Depth_X(double z)
+{
+    bool found = false;
+    const double v = Property_at_Depth(SoilLayerTable.SoilPhi, z, "friction angle", found);
+    if (!found) {
+        Write_Error_4(UNIT_REPORT, z);
+        Write_Error_4(UNIT_RUNMSG, z);
+        Record_Fatal_Error("INP00004", 104);
+        return 0.0;
+    }
+    return v;
+}
+
+double fn_J_at_Depth_X(double z)
+{
+    bool found = false;
+    const double v = Property_at_Depth(SoilLayerTable.SoilJ, z, "the J factor", found);
+    return found ? v : 0.0;
+}
+
+double fn_E50_at_Depth_X(double z)
+{
+    const auto& T = SoilLayerTable;
+    const int n = Rows_In_Use(T.i_Num_Soil_Points);
+    if (n >= 1 && z == T.XSoilPoint(n)) return T.SoilE50(n);
+    bool found = false;
+    const double v = Property_at_Depth(T.SoilE50, z, "strain at 50 % of strength", found);
+    if (found) return v;
+    // Below the deepest row the profile holds its deepest value.
+    return n >= 1 ? T.SoilE50(n) : 0.0;
+}
+
+namespace {
+
+// Integral of a piecewise-linear profile from the ground surface to z, divided
+// by the depth below the ground surface; `deeper` reports a depth below the
+// last row by more than the node-spacing tolerance.
+double Average_to_Depth(const FArray<double, kMaxSoilRows>& X, const FArray<double, kMaxSoilRows>& V, int n,
+                        double z, double zg, bool& deeper)
+{
+    deeper = false;
+    double S = 0.0;
+    if (n >= 2) {
+        for (int J = 2; J <= n; ++J) {
+            if (z < X(J)) {
+                const double dx = X(J) - X(J - 1);
+                if (dx >= kRowTolerance) {
+                    const double t = z - X(J - 1);
+                    const double v = V(J - 1) + (V(J) - V(J - 1)) * t / dx;
+                    S += (V(J - 1) + v) / 2.0 * t / zg;
+                }
+                return S;
+            }
+            S += (V(J) + V(J - 1)) / 2.0 * (X(J) - X(J - 1)) / zg;
+        }
+    }
+    // z lies at or below the last row.
+    const double deepest = n >= 1 ? SoilLayerTable.XSoilPoint(n) : PileSolutionScalars.rd_Ground_Surface_Depth;
+    deeper = z - deepest >= kRowTolerance * PileSolutionScalars.rd_Increment_Length;
+    return S;
+}
+
+} // namespace
+
+double fn_Avg_Cu_to_Depth_X(double z)
+{
+    const auto& T = SoilLayerTable;
+    const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
+    if (zg < 0.0) return 0.0;
+    if (zg < kRowTolerance) return fn_c(z);
+    const int n = Rows_In_Use(T.i_Num_Soil_Points);
+    bool deeper = false;
+    const double S = Average_to_Depth(T.XSoilPoint, T.SoilCu, n, z, zg, deeper);
+    if (deeper) {
+        const double below = z - (n >= 1 ? T.XSoilPoint(n) : PileSolutionScalars.rd_Ground_Surface_Depth);
+        Write_Error_3(UNIT_REPORT, z, below);
+        Write_Error_3(UNIT_RUNMSG, z, below);
+        Record_Fatal_Error("INP00003", 103);
+    }
+    return S;
+}
+
+double fn_Avg_Gamma_to_Depth_X(double z)
+{
+    const auto& T = SoilLayerTable;
+    const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
+    if (zg < 0.0) return 0.0;
+    const int n = Rows_In_Use(T.i_Num_Gamma_Points);
+    if (zg < kRowTolerance) {
+        for (int J = 1; J <= n; ++J)
+            if (T.SoilGamma(J) > 0.0) return T.SoilGamma(J);
+        return n >= 1 ? T.SoilGamma(n) : 0.0;
+    }
+    bool deeper = false;
+    const double S = Average_to_Depth(T.XGammaPoint, T.SoilGamma, n, z, zg, deeper);
+    if (deeper) {
+        Write_Error_15(UNIT_RUNMSG, z);
+        Write_Error_15(UNIT_REPORT, z);
+        Record_Fatal_Error("INP00015", 115);
+    }
+    return S;
+}
+
+double fn_qc_at_Depth_X(int L, int unit_code, double z)
+{
+    (void)unit_code;
+    const auto& T = SoilLayerTable;
+    auto& S = PYCurveState;
+    if (L < 1 || L > kMaxSoilLayers) {
+        Out(UNIT_REPORT) << Endl << " Internal error in the cone tip resistance lookup: layer " << I(L)
+                         << " is outside the soil profile" << Endl;
+        Record_Fatal_Error("RUN00999", 999);
+        return 0.0;
+    }
+    const int top = 2 * L - 1, bottom = 2 * L;
+    S.i_PY_Top_Row = top;
+    S.i_PY_Bottom_Row = bottom;
+    const double dx = T.XSoilPoint(bottom) - T.XSoilPoint(top);
+    if (dx <= 0.0) {
+        S.rd_PY_Test_Value = 0.0;
+        return Refuse_Zero_Thickness(z, "cone tip resistance");
+    }
+    const double qc = T.SoilQc(top) + (z - T.XSoilPoint(top)) / dx * (T.SoilQc(bottom) - T.SoilQc(top));
+    S.rd_PY_Test_Value = qc;
+    return qc;
+}
+
+} // namespace quirn
