@@ -78,8 +78,9 @@ std::string Format_E(double value, int w, int d, char mark)
         exp10 = 0;
     } else {
         char buf[512];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1, a);  // "d.ddde+XX"
+        int n = std::snprintf(buf, sizeof buf, "%.*e", d - 1, a);  // "d.ddde+XX"
         const char* e = std::strchr(buf, 'e');
+        if (n < 0 || n >= (int)sizeof buf || !e) return w > 0 ? Stars(w) : std::string("*");
         digits.push_back(buf[0]);
         for (const char* p = buf + 2; p < e; ++p) digits.push_back(*p);
         exp10 = std::atoi(e + 1) + 1;                      // 0.dddd mantissa

@@ -100,3 +100,9 @@ TEST(NumberFormat, IntegerEdges)
     EXPECT_EQ(Format_I(-9223372036854775807LL - 1, 0), "-9223372036854775808");
     EXPECT_EQ(Format_I(5, 0, 3), "005");
 }
+
+TEST(NumberFormat, TooManyDigitsForTheWorkAreaGiveAsterisks)
+{
+    EXPECT_EQ(Format_E(1.0, 12, 600), "************");
+    EXPECT_EQ(Format_F(1.0, 12, 600), "************");
+}
