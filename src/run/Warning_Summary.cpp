@@ -25,7 +25,7 @@ struct Warning_Text {
 };
 
 // clang-format off
-const Warning_Text kWarningTexts[] = {
+constexpr Warning_Text kWarningTexts[] = {
     {302, 5, {
         "",
         "**** Warning ****",
@@ -314,6 +314,15 @@ const Warning_Text kWarningTexts[] = {
         nullptr}},
 };
 // clang-format on
+
+// Every text owns a printed-once flag of the register.
+constexpr bool fn_Flags_In_Register()
+{
+    for (const Warning_Text& t : kWarningTexts)
+        if (t.flag < 1 || t.flag > kWarningFlags || t.number < 1 || t.number > kMaxWarningNumber) return false;
+    return true;
+}
+static_assert(fn_Flags_In_Register(), "warning text outside the register");
 
 const Warning_Text* fn_Find_Warning_Text(int number)
 {
