@@ -42,4 +42,17 @@ ReadResult Read_Free_Format(std::initializer_list<ListItem> items);
 // read, in the report and the run-message file, then the error stop.
 void Report_Read_Failure(ReadResult result, const char* block_name);
 
+// One free-format read of a text item: the first value of the next non-blank
+// line, ended by a blank, comma or slash (or enclosed in quotes), cut to
+// max_length characters. An empty value leaves the text unchanged.
+ReadResult Read_Free_Format_Text(std::string& value, int max_length);
+
+// The last line read from the input file (at most 256 characters).
+const std::string& Last_Input_Line();
+
+// Ends the run for a count that the block's tables cannot hold (Input Data
+// Error 92): the count, what it counts and the range that can be stored, in
+// the report and the run-message file, then the error stop.
+void Report_Count_Beyond_Storage(const char* block_name, const char* what, int count, int lowest, int highest);
+
 } // namespace quirn

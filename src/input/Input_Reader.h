@@ -1,6 +1,7 @@
 // The input reader: the keyword input file read block by block into the input
 // data blocks, and the conversion of US customary input to internal units.
 #pragma once
+#include <string>
 
 namespace quirn {
 
@@ -37,5 +38,18 @@ void Read_Buckling_Control();
 void Assign_Axial_Thrust_Table();
 void Compute_Axial_Thrust_Table();
 void Assign_LRFD_Axial_Thrusts();
+
+// Which range-checked controls the OPTIONS blocks of the current input gave;
+// a lateral analysis needs all three (checked after "END").
+struct OptionLinesGiven {
+    bool increments = false;        // NumberPileIncrements
+    bool iterations = false;        // IterationsLimit
+    bool deflection_limit = false;  // MaxDeflectionLimit
+};
+extern OptionLinesGiven Options_Given;
+
+// Input Error 99 showing the line: unrecognised at block level, out of order,
+// or an unknown interaction code.
+void Report_Unrecognized_Line(const std::string& line);
 
 } // namespace quirn

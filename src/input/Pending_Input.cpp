@@ -5,7 +5,6 @@
 
 namespace quirn {
 
-QUIRN_PENDING void Read_Input_Data() { Refuse_Unavailable("the reading of input data files"); }
 QUIRN_PENDING void Convert_Input_Units_USCS() { Refuse_Unavailable("the conversion of US customary input"); }
 QUIRN_PENDING void Convert_Input_Units_SI() {}
 QUIRN_PENDING void Read_Soil_Layers() { Refuse_Unavailable("the SOIL LAYERS input block"); }

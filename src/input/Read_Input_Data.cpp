@@ -1,0 +1,158 @@
+// The input file read from its second line to "END": each keyword line hands
+// its block to the block's reader; an unrecognised line ends the run with
+// Input Error 99. After "END" the controls that every lateral analysis needs
+// are checked and the axial-thrust table is built. Also the TITLE block.
+#include <string>
+
+#include "data/AnalysisControl.h"
+#include "data/AnalysisOptions.h"
+#include "data/FText.h"
+#include "data/ProblemTitle.h"
+#include "data/RunState.h"
+#include "input/Free_Format.h"
+#include "input/Input_Reader.h"
+#include "report/File_Units.h"
+#include "run/Error_Stop.h"
+
+namespace quirn {
+
+OptionLinesGiven Options_Given;
+
+namespace {
+
+// A line compared with the keywords: trailing blanks do not count, leading
+// blanks do.
+std::string Trim_Trailing_Blanks(const std::string& s)
+{
+    size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
+
+typedef void (*BlockReader)();
+
+struct BlockEntry {
+    const char* keyword;
+    BlockReader reader;
+};
+
+// The blocks in the order their keywords are compared.
+const BlockEntry kBlocks[] = {
+    {"TITLE", Read_Problem_Title},
+    {"OPTIONS", Read_Analysis_Options},
+    {"SECTIONS", Read_Section_Properties},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"AXIAL THRUST LOADING", Read_Axial_Thrust_Loading},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear_Curve},
+    {"TIP MOMENT", Read_Tip_Moment_Curve},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_PY_Modifiers},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
+    {"LOADING", Read_Pile_Head_Loads},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_PY_Modifiers},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
+    {"FOUNDATION STIFFNESS", Read_Kmatrix_Control},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Control},
+    {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Control},
+};
+
+// A lateral analysis divides the pile into increments and iterates each load
+// case: its increments, iterations limit and deflection limit must come from
+// this input, not from a zero or an earlier run's value.
+void Check_Lateral_Controls()
+{
+    const AnalysisControl_Block& ac = AnalysisControl;
+    if (ac.i_Analysis_Type == ac.i_Analysis_EIOnly) return;
+    if (!Options_Given.increments) {
+        for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+            Out(unit) << "**** Input Data Error No. 55 ****" << Endl << Endl
+                      << "Problem:  The number of pile increments is not given (OPTIONS line NumberPileIncrements)." << Endl
+                      << Endl
+                      << "Solution: Give the number of pile increments, from 40 to 500, preferably more than 100 increments."
+                      << Endl;
+        }
+        Record_Fatal_Error("INP00055", 155);
+        return;
+    }
+    if (!Options_Given.iterations) {
+        Out(UNIT_REPORT) << "***** Input Data Error No. 81 *****" << Endl << Endl
+                         << "Problem: The iterations limit is not given (OPTIONS line IterationsLimit)." << Endl
+                         << "Solution:  Give an iterations limit between 30 and 1000 iterations." << Endl << Endl << Endl;
+        Record_Fatal_Error("INP00081", 181);
+        return;
+    }
+    if (!Options_Given.deflection_limit) {
+        for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+            Out(unit) << Endl << "**** Input Data Error No. 75 ****" << Endl << Endl
+                      << "Problem:  The limiting pile deflection is not given (OPTIONS line MaxDeflectionLimit)." << Endl
+                      << "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters."
+                      << Endl << Endl;
+        }
+        Record_Fatal_Error("INP00075", 175);
+        return;
+    }
+}
+
+} // namespace
+
+void Report_Unrecognized_Line(const std::string& line)
+{
+    const std::string shown = FText<256>(Trim_Trailing_Blanks(line)).str();
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        Out(unit) << Endl << Endl << "***** Input Error No. 99 *****" << Endl << Endl
+                  << "The following line is unrecognized or is out-of-order" << Endl << Endl
+                  << shown << Endl << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00099", 199);
+}
+
+void Read_Input_Data()
+{
+    Out(UNIT_RUNMSG) << "Input of data begun" << Endl;
+    AnalysisOptions.UseOpppositeDirectionLoadforBatterandSoilMovement = kTrue;
+    Options_Given = OptionLinesGiven();
+
+    std::string line;
+    for (;;) {
+        ReadResult r = Read_Input_Line(line);
+        if (r != READ_OK) {
+            Report_Read_Failure(r, "input");
+            return;
+        }
+        const std::string key = Trim_Trailing_Blanks(line);
+        if (key == "END") break;
+        BlockReader reader = nullptr;
+        for (const BlockEntry& b : kBlocks) {
+            if (key == b.keyword) { reader = b.reader; break; }
+        }
+        if (reader == nullptr) {
+            Report_Unrecognized_Line(line);
+            return;
+        }
+        reader();
+        if (RunState.i_Error_Code > 0) return;
+    }
+
+    Check_Lateral_Controls();
+    if (RunState.i_Error_Code > 0) return;
+    Assign_Axial_Thrust_Table();
+}
+
+void Read_Problem_Title()
+{
+    Out(UNIT_RUNMSG) << "Reading title data" << Endl;
+    std::string line;
+    for (int i = 1; i <= 5; ++i) {
+        ReadResult r = Read_Input_Line(line);
+        if (r != READ_OK) {
+            Report_Read_Failure(r, "TITLE");
+            return;
+        }
+        ProblemTitle.c_Title_Line(i) = line;
+    }
+}
+
+} // namespace quirn

@@ -1,0 +1,269 @@
+// The loading blocks: pile-head load cases with their distributed lateral
+// loads (LOADING), lateral soil-movement profiles (SOIL MOVEMENTS), and the
+// unfactored load groups and factored combinations of LRFD runs.
+#include <string>
+
+#include "data/AnalysisControl.h"
+#include "data/AnalysisOptions.h"
+#include "data/DistributedLoadProfiles.h"
+#include "data/LRFDInput.h"
+#include "data/PileHeadLoading.h"
+#include "data/RunState.h"
+#include "data/SoilMovementProfiles.h"
+#include "input/Free_Format.h"
+#include "input/Input_Reader.h"
+#include "report/File_Units.h"
+#include "run/Error_Stop.h"
+
+namespace quirn {
+
+namespace {
+
+// Reads one statement; on failure reports it for the block and returns false.
+bool Read_Statement(const char* block, std::initializer_list<ListItem> items)
+{
+    ReadResult r = Read_Free_Format(items);
+    if (r != READ_OK) { Report_Read_Failure(r, block); return false; }
+    return true;
+}
+
+// Points 1..m of distributed-load profile p: running number, depth, load.
+// US customary depths are given in feet and stored in inches.
+void Read_Distributed_Load_Profile(int p, int m)
+{
+    DistributedLoadProfiles_Block& dl = DistributedLoadProfiles;
+    for (int j = 1; j <= m; ++j) {
+        int k = 0;
+        if (!Read_Statement("LOADING", {k, dl.DistLoadDepth(j, p), dl.DistLoadValue(j, p)})) return;
+    }
+    if (AnalysisControl.IUNITS == 1) {
+        for (int j = 1; j <= m; ++j) dl.DistLoadDepth(j, p) *= 12.0;
+    }
+}
+
+// Count of points of a distributed-load profile, refused beyond the profile's
+// storage.
+bool Check_Distributed_Load_Points(int m)
+{
+    if (m <= kMaxDistLoadPoints) return true;
+    Report_Count_Beyond_Storage("LOADING", "distributed-load points", m, 0, kMaxDistLoadPoints);
+    return false;
+}
+
+void Report_Soil_Movement_Points(int m)
+{
+    Out(UNIT_RUNMSG) << "**** Input Data Error No. 53 ****" << Endl << Endl
+                     << "Number of lines specified for soil movement data = " << Format_I(m, 0) << Endl
+                     << "The number of lines of soil movement data cannot be less than 2 or exceed 100." << Endl << Endl;
+    Out(UNIT_REPORT) << "**** Input Data Error No. 53 ****" << Endl << Endl
+                     << "Number of lines specified for soil movement data = " << Format_I(m, 0) << Endl
+                     << "The number of lines of soil movement data cannot be less than 2 or exceed 100." << Endl << Endl;
+    Record_Fatal_Error("INP00053", 153);
+}
+
+// One soil-movement profile p: its count (2..100), then the points. SI
+// movements are given in millimetres and stored in meters.
+void Read_Soil_Movement_Profile(int p)
+{
+    const char* block = "SOIL MOVEMENTS";
+    SoilMovementProfiles_Block& sm = SoilMovementProfiles;
+    int m = sm.i_SoilMovementPoints(p);
+    if (!Read_Statement(block, {m})) return;
+    sm.i_SoilMovementPoints(p) = m;
+    if (m < 2 || m > kMaxSoilMovementPoints) {
+        Report_Soil_Movement_Points(m);
+        return;
+    }
+    for (int j = 1; j <= m; ++j) {
+        int k = 0;
+        if (!Read_Statement(block, {k, sm.SoilMovementDepth(j, p), sm.SoilMovementValue(j, p)})) return;
+    }
+    if (AnalysisControl.IUNITS == 2) {
+        for (int j = 1; j <= m; ++j) sm.SoilMovementValue(j, p) /= 1000.0;
+    }
+}
+
+} // namespace
+
+void Read_Pile_Head_Loads()
+{
+    const char* block = "LOADING";
+    PileHeadLoading_Block& hl = PileHeadLoading;
+    DistributedLoadProfiles_Block& dl = DistributedLoadProfiles;
+    Out(UNIT_RUNMSG) << "Reading pile head loading data" << Endl;
+
+    int n = hl.i_Number_of_Loads;
+    if (!Read_Statement(block, {n})) return;
+    if (n < 0 || n > kInputLoadCases) {
+        Report_Count_Beyond_Storage(block, "load cases", n, 0, kInputLoadCases);
+        return;
+    }
+    hl.i_Number_of_Loads = n;
+    for (int c = 1; c <= n; ++c) {
+        int k = 0;
+        int flag = 0;
+        if (!Read_Statement(block, {k, hl.LoadType(c), hl.Condition1(c), hl.Condition2(c),
+                                    hl.AxialThrustForce(c), flag}))
+            return;
+        hl.ComputeYtopVsLength(c) = (flag == 1) ? kFalse : kTrue;
+    }
+
+    if (Is_True(AnalysisOptions.b_UseDistributedLoadingONE)) {
+        int m = dl.i_DistLoadPoints(0);
+        if (!Read_Statement(block, {m})) return;
+        if (!Check_Distributed_Load_Points(m)) return;
+        dl.i_DistLoadPoints(0) = m;
+        if (m < 1) {
+            dl.DistLoadDepth.fill(0.0);
+            dl.DistLoadValue.fill(0.0);
+        } else {
+            Read_Distributed_Load_Profile(0, m);
+            if (RunState.i_Error_Code > 0) return;
+        }
+    }
+
+    if (Is_True(AnalysisOptions.b_UseDistributedLoadingALL) && n > 0) {
+        for (int c = 1; c <= n; ++c) {
+            int m = dl.i_DistLoadPoints(c);
+            if (!Read_Statement(block, {m})) return;
+            if (!Check_Distributed_Load_Points(m)) return;
+            dl.i_DistLoadPoints(c) = m;
+            if (m < 1) {
+                for (int j = 1; j <= 2; ++j) {
+                    dl.DistLoadDepth(j, c) = 0.0;
+                    dl.DistLoadValue(j, c) = 0.0;
+                }
+            } else {
+                Read_Distributed_Load_Profile(c, m);
+                if (RunState.i_Error_Code > 0) return;
+            }
+        }
+    }
+}
+
+void Read_Soil_Movements()
+{
+    if (Is_True(AnalysisOptions.b_UseSoilMovementONE)) {
+        Out(UNIT_RUNMSG) << "Reading soil movement data" << Endl;
+        Read_Soil_Movement_Profile(0);
+        if (RunState.i_Error_Code > 0) return;
+    }
+    if (Is_True(AnalysisOptions.b_UseSoilMovementALL)) {
+        Out(UNIT_RUNMSG) << "Reading multiple soil movement profile data" << Endl;
+        const int n = PileHeadLoading.i_Number_of_Loads;
+        if (n > kInputLoadCases) {
+            Report_Count_Beyond_Storage("SOIL MOVEMENTS", "load cases", n, 0, kInputLoadCases);
+            return;
+        }
+        for (int c = 1; c <= n; ++c) {
+            Read_Soil_Movement_Profile(c);
+            if (RunState.i_Error_Code > 0) return;
+        }
+    }
+}
+
+void Read_LRFD_Loads()
+{
+    const char* block = "LRFD LOADS";
+    LRFDInput_Block& lr = LRFDInput;
+    Out(UNIT_RUNMSG) << "Reading LRFD unfactored load data" << Endl;
+
+    int n = lr.i_Number_of_LRFD_Loads;
+    if (!Read_Statement(block, {n})) return;
+    lr.i_Number_of_LRFD_Loads = n;
+    if (n < 1 || n > kMaxLRFDLoads) {
+        Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 98 *****" << Endl << Endl
+                         << "Number of LRFD loads specified is " << Format_I(n, 0) << Endl
+                         << "This is outside of the valid range to 1 to 100" << Endl << Endl << Endl;
+        Record_Fatal_Error("INP00098", 198);
+        return;
+    }
+
+    for (int g = 1; g <= n; ++g) {
+        int k = 0;
+        int m = lr.i_LRFDDistPoints(g);
+        if (!Read_Statement(block, {k, lr.i_LRFDLoadType(g), lr.LRFDGroupHorizontal(g), lr.LRFDGroupMoment(g),
+                                    lr.LRFDGroupVertical(g), m}))
+            return;
+        lr.i_LRFDDistPoints(g) = m;
+        if (k != g) {
+            Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 97 *****" << Endl << Endl
+                             << "Input appears to be out-of-order for LRFD loading" << Endl << Endl
+                             << "Input load number is " << Format_I(k, 0) << " and the expected load number is "
+                             << Format_I(g, 0) << Endl << Endl << Endl;
+            Record_Fatal_Error("INP00097", 197);
+            return;
+        }
+        if (m >= 2 && m <= kMaxLRFDDistPoints) {
+            for (int j = 1; j <= m; ++j) {
+                int jj = 0;
+                if (!Read_Statement(block, {jj, lr.LRFDDistDepth(j, g), lr.LRFDDistValue(j, g)})) return;
+                if (jj != j) {
+                    Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 96 *****" << Endl << Endl
+                                     << "Input appears to be out-of-order for LRFD distributed load "
+                                     << Format_I(g, 0) << Endl << Endl
+                                     << "Input distributed load point is " << Format_I(jj, 0) << Endl
+                                     << " and the expected point number is " << Format_I(j, 0) << Endl << Endl
+                                     << Endl;
+                    Record_Fatal_Error("INP00096", 196);
+                    return;
+                }
+            }
+        } else if (m != 0) {
+            Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 95 *****" << Endl << Endl
+                             << "Number of distributed load points for LRFD load number " << Format_I(g, 0)
+                             << " is outside of the valid range of 0 or 2 to 100." << Endl << Endl
+                             << "The input number of distributed load points is " << Format_I(m, 0) << Endl << Endl
+                             << Endl;
+            Record_Fatal_Error("INP00095", 195);
+            return;
+        }
+    }
+}
+
+void Read_LRFD_Factors()
+{
+    const char* block = "LRFD FACTORS AND CASES";
+    LRFDInput_Block& lr = LRFDInput;
+    Out(UNIT_RUNMSG) << "Reading LRFD load and resistance factor data " << Endl;
+
+    int n = lr.i_Number_of_LRFD_Combinations;
+    if (!Read_Statement(block, {n})) return;
+    lr.i_Number_of_LRFD_Combinations = n;
+    if (n < 1 || n > kMaxLRFDCombinations) {
+        Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 94 *****" << Endl << Endl
+                         << "Number of LRFD load combinations outside of the valid range of 1 to 100." << Endl << Endl
+                         << "Number of LRFD load combinations input is " << Format_I(n, 0) << Endl << Endl << Endl;
+        Record_Fatal_Error("INP00094", 194);
+        return;
+    }
+
+    // A combination without load factors is reported and the rest of the
+    // block is still read, so that every such combination is named.
+    for (int c = 1; c <= n; ++c) {
+        int k = 0;
+        ReadResult r = Read_Free_Format(
+            {k, lr.LRFDLoadFactor(1, c), lr.LRFDLoadFactor(2, c), lr.LRFDLoadFactor(3, c), lr.LRFDLoadFactor(4, c),
+             lr.LRFDLoadFactor(5, c), lr.LRFDLoadFactor(6, c), lr.LRFDLoadFactor(7, c), lr.LRFDLoadFactor(8, c),
+             lr.LRFDLoadFactor(9, c), lr.LRFDLoadFactor(10, c), lr.LRFDLoadFactor(11, c), lr.LRFDLoadFactor(12, c),
+             lr.LRFDLoadFactor(13, c), lr.LRFDPhiFlexure(c), lr.LRFDPhiShear(c)});
+        if (r != READ_OK) { Report_Read_Failure(r, block); return; }
+        std::string name;
+        r = Read_Input_Line(name);
+        if (r != READ_OK) { Report_Read_Failure(r, block); return; }
+        lr.LRFDCombinationName(c) = name;
+        if (lr.LRFDPhiFlexure(c) <= 0.0) lr.LRFDPhiFlexure(c) = 0.75;
+        if (lr.LRFDPhiShear(c) <= 0.0) lr.LRFDPhiShear(c) = 0.75;
+        double sum = 0.0;
+        for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += lr.LRFDLoadFactor(t, c);
+        if (sum <= 0.0) {
+            Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 72 *****" << Endl << Endl
+                             << "All input load factors for LRFD analysis are zero." << Endl << Endl
+                             << "The number of the LRFD load combination in error is " << Format_I(c, 0) << Endl
+                             << Endl << Endl;
+            Record_Fatal_Error("INP00072", 172);
+        }
+    }
+}
+
+} // namespace quirn

@@ -1,0 +1,225 @@
+// The profile and control blocks: pile-tip shear and moment curves, ground
+// slope and pile batter, group-action p-y multipliers, the depths of printed
+// p-y curves, and the control values of the pile-head stiffness matrix,
+// pushover and buckling analyses.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/AnalysisOptions.h"
+#include "data/PYCurveState.h"
+#include "data/PYModifierTable.h"
+#include "data/PYOutputDepths.h"
+#include "data/RunState.h"
+#include "data/SpecialAnalysisControl.h"
+#include "data/TipResistanceCurves.h"
+#include "input/Free_Format.h"
+#include "input/Input_Reader.h"
+#include "report/File_Units.h"
+
+namespace quirn {
+
+namespace {
+
+bool Read_Statement(const char* block, std::initializer_list<ListItem> items)
+{
+    ReadResult r = Read_Free_Format(items);
+    if (r != READ_OK) { Report_Read_Failure(r, block); return false; }
+    return true;
+}
+
+// A point count above what a special analysis is checked against does not
+// stop the run. The report is started again after the input is read, so the
+// notice also goes to the run-message file, where it stays.
+void Report_Points_Above_Limit(const std::string& problem)
+{
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        Out(unit) << "**** INPUT ERROR ****" << Endl << Endl << problem << Endl;
+    }
+}
+
+// Points 1..n of a tip resistance curve: running number, displacement or
+// rotation, force or moment.
+void Read_Tip_Curve(const char* block, const char* progress, int& count, FArray<double, kMaxTipCurvePoints>& x,
+                    FArray<double, kMaxTipCurvePoints>& y)
+{
+    int n = count;
+    if (!Read_Statement(block, {n})) return;
+    if (n > kMaxTipCurvePoints) {
+        Report_Count_Beyond_Storage(block, "curve points", n, 0, kMaxTipCurvePoints);
+        return;
+    }
+    count = n;
+    if (n <= 0) return;
+    Out(UNIT_RUNMSG) << progress << Endl;
+    for (int i = 1; i <= n; ++i) {
+        int k = 0;
+        if (!Read_Statement(block, {k, x(i), y(i)})) return;
+    }
+}
+
+} // namespace
+
+void Read_Tip_Shear_Curve()
+{
+    TipResistanceCurves_Block& tc = TipResistanceCurves;
+    Read_Tip_Curve("TIP SHEAR", "Reading tip shear data", tc.i_TipShearPoints, tc.TipShearDisp, tc.TipShearForce);
+}
+
+void Read_Tip_Moment_Curve()
+{
+    TipResistanceCurves_Block& tc = TipResistanceCurves;
+    Read_Tip_Curve("TIP MOMENT", "Reading tip moment data", tc.i_TipMomentPoints, tc.TipRotation, tc.TipMoment);
+}
+
+void Read_Batter_And_Slope()
+{
+    const char* block = "PILE BATTER AND SLOPE";
+    const double kPi = 3.141592653589793;
+    Out(UNIT_RUNMSG) << "Reading pile batter and ground slope angles" << Endl;
+    PYCurveState_Block& ps = PYCurveState;
+    double slope = ps.GroundSlope * 180.0 / kPi;
+    double batter = ps.PileBatter * 180.0 / kPi;
+    if (!Read_Statement(block, {slope})) return;
+    ps.GroundSlope = slope * kPi / 180.0;
+    if (!Read_Statement(block, {batter})) return;
+    ps.PileBatter = batter * kPi / 180.0;
+    ps.EffectiveSlope = ps.GroundSlope - ps.PileBatter;
+}
+
+void Read_PY_Modifiers()
+{
+    const char* block = "GROUPEFF";
+    PYModifierTable_Block& pm = PYModifierTable;
+    int n = pm.i_Num_PY_Modifiers;
+    if (!Read_Statement(block, {n})) return;
+    // The count is kept also with the option off, and a later option line
+    // may switch the modifiers on: it must always fit the table.
+    if (n > kMaxPYModifiers) {
+        Report_Count_Beyond_Storage(block, "p-y multiplier rows", n, 0, kMaxPYModifiers);
+        return;
+    }
+    pm.i_Num_PY_Modifiers = n;
+    if (!Is_True(AnalysisOptions.UsePYModifiers)) return;
+    Out(UNIT_RUNMSG) << "Reading p-y multiplier data" << Endl;
+    for (int i = 1; i <= n; ++i) {
+        int k = 0;
+        if (!Read_Statement(block, {k, pm.XPYModifier(i), pm.PMultiplier(i), pm.YMultiplier(i)})) return;
+    }
+}
+
+void Read_PY_Output_Depths()
+{
+    const char* block = "DEPTHS OF PRINTED P-Y CURVES";
+    PYOutputDepths_Block& od = PYOutputDepths;
+    for (int i = 1; i <= kMaxPYDepths; ++i) {
+        od.PY_Output_Record(i).PY_YValue.fill(0.0);
+        od.PY_Output_Record(i).i_PY_Number_of_YValues = 0;
+        od.PY_Output_Record(i).i_PY_Record_Flag = 0;
+    }
+
+    if (PYCurveState.PrintPYCurves == 1) {
+        Out(UNIT_RUNMSG) << "Reading p-y output depths and optional y-values data" << Endl;
+        int n = od.i_Number_of_PY_Depths;
+        if (!Read_Statement(block, {n})) return;
+        if (n > kMaxPYDepths) {
+            Report_Count_Beyond_Storage(block, "p-y output depths", n, 0, kMaxPYDepths);
+            return;
+        }
+        od.i_Number_of_PY_Depths = n;
+        for (int i = 1; i <= n; ++i) {
+            int k = 0;
+            if (!Read_Statement(block, {k, od.PY_Output_Record(i).rd_PY_Depth})) return;
+            od.PY_Output_Record(i).i_PY_Record_Flag = 0;
+        }
+    }
+
+    // Ascending depths (whole records exchanged), then near repeats dropped:
+    // the first of each group of depths within 1.0e-6 stays.
+    int n = std::min(od.i_Number_of_PY_Depths, kMaxPYDepths);
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (od.PY_Output_Record(j).rd_PY_Depth < od.PY_Output_Record(i).rd_PY_Depth)
+                std::swap(od.PY_Output_Record(i), od.PY_Output_Record(j));
+    for (int i = 1; i <= n; ++i) {
+        int j = i + 1;
+        while (j <= n) {
+            if (std::fabs(od.PY_Output_Record(j).rd_PY_Depth - od.PY_Output_Record(i).rd_PY_Depth) < 1.0e-6) {
+                for (int k = j; k < n; ++k)
+                    od.PY_Output_Record(k).rd_PY_Depth = od.PY_Output_Record(k + 1).rd_PY_Depth;
+                --n;
+            } else {
+                ++j;
+            }
+        }
+    }
+    if (n < od.i_Number_of_PY_Depths) od.i_Number_of_PY_Depths = n;
+}
+
+void Read_Kmatrix_Control()
+{
+    const char* block = "FOUNDATION STIFFNESS";
+    SpecialAnalysisControl_Block& sc = SpecialAnalysisControl;
+    if (!Read_Statement(block, {sc.i_KmatrixMethod})) return;
+    if (!Read_Statement(block, {sc.i_KmatrixPoints})) return;
+    if (sc.i_KmatrixPoints > kMaxSpecialPoints) {
+        Report_Points_Above_Limit("Problem:  The number of point for K matrix  = " + Format_I(sc.i_KmatrixPoints, 0)
+                                  + " and exceeds the maximum of 101");
+    }
+    if (!Read_Statement(block, {sc.i_KmatrixDistribution})) return;
+    if (sc.i_KmatrixMethod == 2) {
+        if (!Read_Statement(block, {sc.rd_KmatrixMaxDeflection})) return;
+        if (!Read_Statement(block, {sc.rd_KmatrixMaxRotation})) return;
+    }
+}
+
+void Read_Pushover_Control()
+{
+    const char* block = "PILE PUSHOVER ANALYSIS DATA";
+    if (!Is_True(AnalysisOptions.ComputePushover)) return;
+    SpecialAnalysisControl_Block& sc = SpecialAnalysisControl;
+    if (!Read_Statement(block, {sc.i_PushoverFixity})) return;
+    if (!Read_Statement(block, {sc.i_PushoverDistribution})) return;
+    int n = sc.i_PushoverPoints;
+    if (!Read_Statement(block, {n})) return;
+    sc.i_PushoverPoints = n;
+    if (n > kMaxSpecialPoints) {
+        Report_Points_Above_Limit("Problem:  The number of pushover steps = " + Format_I(n, 0)
+                                  + " and exceeds the maximum of " + Format_I(kMaxSpecialPoints, 0));
+    }
+    const int dist = sc.i_PushoverDistribution;
+    if (dist == 0 || dist == 1) {
+        if (!Read_Statement(block, {sc.rd_PushoverMaxDeflection})) return;
+        if (!Read_Statement(block, {sc.rd_PushoverMinDeflection})) return;
+    } else if (dist == 2 && n > 0) {
+        if (n > kPushoverListStorage) {
+            Report_Count_Beyond_Storage(block, "pushover deflections", n, 0, kPushoverListStorage);
+            return;
+        }
+        for (int i = 1; i <= n; ++i) {
+            if (!Read_Statement(block, {sc.PushoverDeflections(i)})) return;
+        }
+    }
+    Read_Statement(block, {sc.rd_PushoverAxialThrust});
+}
+
+void Read_Buckling_Control()
+{
+    const char* block = "DATA PILE BUCKLING ANALYSIS";
+    if (!Is_True(AnalysisOptions.ComputePileBuckling)) return;
+    SpecialAnalysisControl_Block& sc = SpecialAnalysisControl;
+    if (!Read_Statement(block, {sc.i_BucklingFixity})) return;
+    if (!Read_Statement(block, {sc.i_BucklingLoads})) return;
+    if (sc.i_BucklingLoads > kMaxSpecialPoints) {
+        Report_Points_Above_Limit("Problem:  The number of pile buckling steps = " + Format_I(sc.i_BucklingLoads, 0)
+                                  + " and exceeds the maximum of " + Format_I(kMaxSpecialPoints, 0));
+    }
+    if (!Read_Statement(block, {sc.rd_BucklingShear})) return;
+    if (!Read_Statement(block, {sc.rd_BucklingMoment})) return;
+    if (!Read_Statement(block, {sc.rd_BucklingSlope})) return;
+    if (!Read_Statement(block, {sc.rd_BucklingRotStiffness})) return;
+    if (!Read_Statement(block, {sc.rd_BucklingMinCompression})) return;
+    Read_Statement(block, {sc.rd_BucklingMaxCompression});
+}
+
+} // namespace quirn
