@@ -21,7 +21,7 @@ void Soft_Clay_Profile(const char* keyword, double c_psf = 500.0, double e50 = 0
 {
     Reset_Engine(1, 24.0, 600.0);
     Test_Layer t{keyword, 600.0, 50.0 * kPcf};
-    t.c = c_psf * kPsf;
+    t.c = c_psf / 144.0;
     t.e50 = e50;
     t.J = J;
     Add_Layer(t);

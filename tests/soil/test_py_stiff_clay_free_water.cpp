@@ -21,7 +21,7 @@ void Profile(double c_psf = 2000.0, double e50 = 0.005, double k_top = 1000.0, d
 {
     Reset_Engine(1, 24.0, 600.0);
     Test_Layer t{"StfClyBW", 600.0, 60.0 * kPcf};
-    t.c = c_psf * kPsf;
+    t.c = c_psf / 144.0;
     t.e50 = e50;
     t.k_top = k_top;
     t.k_bottom = k_bottom;
