@@ -5,8 +5,6 @@
 
 namespace quirn {
 
-QUIRN_PENDING void Convert_Input_Units_USCS() { Refuse_Unavailable("the conversion of US customary input"); }
-QUIRN_PENDING void Convert_Input_Units_SI() {}
 QUIRN_PENDING void Read_Soil_Layers() { Refuse_Unavailable("the SOIL LAYERS input block"); }
 QUIRN_PENDING void Read_Section_Properties() { Refuse_Unavailable("the SECTIONS input block"); }
 
