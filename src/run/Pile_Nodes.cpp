@@ -38,7 +38,7 @@ double Line_At(double x1, double x2, double v1, double v2, double x)
 // exactly on a layer boundary belongs to the deeper layer. The same scan
 // serves the p-y output depths, where a layer with no depth at or below its
 // top gets none.
-void Assign_Layers(int n, bool output_depths)
+void Assign_Layers(int n)
 {
     SoilLayerTable_Block& T = SoilLayerTable;
     PileNodeArrays_Block& A = PileNodeArrays;
@@ -55,12 +55,9 @@ void Assign_Layers(int n, bool output_depths)
         for (int i = 1; i <= n; ++i) {
             if (A.Z_Node(i) >= T.XLayerTop(L)) { j = i; break; }
         }
-        if (j == 0) {
-            // An output depth list with no depth at or below the layer top
-            // gives the layer no depth; the pile nodes end at the tip node.
-            if (output_depths) continue;
-            j = n;
-        }
+        // A layer whose top lies below the last node (or output depth) holds
+        // none: soil acts only on nodes at or below the top of their layer.
+        if (j == 0) continue;
         if (T.XLayerBottom(L) < A.Z_Node(j)) continue;
         T.i_TopNodeInLayer(L) = j;
         last_with_nodes = L;
@@ -286,8 +283,8 @@ void Assign_Nodes_To_Sections(int& n)
     }
 }
 
-void Assign_Nodes_To_Layers(int& n) { Assign_Layers(n, false); }
+void Assign_Nodes_To_Layers(int& n) { Assign_Layers(n); }
 
-void Assign_PY_Output_Depths_To_Layers(int& n) { Assign_Layers(n, true); }
+void Assign_PY_Output_Depths_To_Layers(int& n) { Assign_Layers(n); }
 
 } // namespace quirn

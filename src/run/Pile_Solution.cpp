@@ -211,7 +211,9 @@ void Solve_Pile_Deflections(int& iteration)
         ca(m) = R(m - 1) / cD(m);
         cb(m) = (2.0 * (R(m) * (1.0 - ca(N)) + R(m - 1)) - (1.0 - ca(N)) * G) / cD(m);
         cc(m) = (q(m) * h4 + cc(N) * T1) / cD(m);
-        ce(m) = ce(N) * T1 / cD(m);
+        // The tip moment acts on the curvature of node N-1 as well: its
+        // five-point stencil reaches Y(N+1), which the tip moment fixes.
+        ce(m) = (ce(N) * T1 - h2 * Mt) / cD(m);
     }
     // Nodes N-2 down to 1 (R(0) is taken as R(1)).
     for (int m = N - 2; m >= 1; --m) {
