@@ -55,10 +55,9 @@ void Write_Real_Field(double v, int w)
         item = F(v, fw, 0);
     } else if (a > L2) {
         // A negative value that rounds to -1000 needs one column more than
-        // w-6 decimals leave; give up decimals rather than print asterisks.
-        int d = w - 6;
-        while (d > 0 && (int)Format_F(v, 0, d).size() > fw) --d;
-        item = F(v, fw, d);
+        // w-6 decimals leave: the field fills with asterisks, as a fixed
+        // field too narrow for its value does everywhere in the report.
+        item = F(v, fw, w - 6);
     } else if (a >= L3) {
         item = F(v, fw, w - 5);
     } else {

@@ -38,6 +38,7 @@
 #include "run/Load_Case_Loop.h"
 #include "run/Pile_Nodes.h"
 #include "section/Section_Analysis.h"
+#include "section/Section_Code_Constants.h"
 #include "soil/Layering_Correction.h"
 #include "soil/PY_Criteria.h"
 #include "soil/Soil_Type_Names.h"
@@ -61,6 +62,7 @@ static void Set_Startup_State()
     AnalysisControl.i_SI = 2;
     AnalysisControl.i_Analysis_EIOnly = 2;
     AnalysisControl.i_Analysis_Lateral = 3;
+    Set_Section_Code_Constants();
 
     PilePropertyPoints.i_NumPileProps = 0;
     WarningRegister.i_Warning_Count.fill(0);
@@ -373,10 +375,7 @@ static int End_Run(double t0, double t1, bool t1_set, int solved, bool all_cases
     // The warning line and summary follow the warnings counted in this run:
     // the latest count left by an earlier call in the process does not count.
     int W = 0;
-    int counted = 0;
-    for (int k = 1; k <= kMaxWarningNumber; ++k)
-        if (WarningRegister.i_Warning_Count(k) != 0) ++counted;
-    if (counted > 0) {
+    if (fn_Number_of_Warnings_Counted() > 0) {
         Out(UNIT_RUNMSG) << Endl << Endl
                          << "The analysis ended with one or more warning messages. See the output report file for more details."
                          << Endl << Endl << Endl;

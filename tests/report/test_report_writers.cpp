@@ -55,9 +55,10 @@ const Field_Case kWidth12[] = {
     {999.9999996, 12, " 1000.000000"},
     {9.99996e-6, 12, "  0.1000E-04"},
     {999999999.6, 12, "  0.1000E+10"},
-    // -1000 needs one column more than six decimals leave: five decimals
-    {-1000.0, 12, " -1000.00000"},
-    {-999.9999996, 12, " -1000.00000"},
+    // -1000 needs one column more than six decimals leave: the field
+    // overflows into asterisks after its leading blank
+    {-1000.0, 12, " ***********"},
+    {-999.9999996, 12, " ***********"},
     // beyond the exponent band: infinity as a word, three-digit exponents
     {kInf, 12, "    Infinity"},
     {-kInf, 12, "   -Infinity"},
