@@ -64,6 +64,7 @@ inline void Reset_Engine(int units, double b, double pile_length)
     AnalysisControl.i_SI = 2;
     AnalysisControl.NumberPileIncrements = 100;
     PYCurveState.rd_PileLength = pile_length;
+    PileSolutionScalars.rd_Increment_Length = pile_length / 100.0;
     PYCurveState.rd_SoftClayJ = 0.5;
     PYCurveState.i_PYNumDirections = 1;
     for (int L = 2; L <= 40; ++L) SoilLayerTable.XLayerTopEq(L) = -10000.0;
