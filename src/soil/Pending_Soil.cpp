@@ -7,11 +7,6 @@
 
 namespace quirn {
 
-QUIRN_PENDING void Compute_Layering_Correction()
-{
-    if (Is_True(AnalysisOptions.UseLayeringCorrection)) Refuse_Unavailable("the layering correction");
-}
-
 QUIRN_PENDING void Report_PY_Curves_At_Output_Depths(int&) { Refuse_Unavailable("p-y curves at output depths"); }
 
 } // namespace quirn

@@ -1,0 +1,189 @@
+// Layering correction: equivalent depths of layer tops from the integrals of
+// ultimate resistance, checked against closed-form integrals of the soft clay
+// resistance, against the definition (the lower soil's integral up to its
+// equivalent depth equals the upper layers' integral), and for bounded
+// marches where the resistance cannot build up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../report/Report_Capture.h"
+#include "Soil_Test_Profile.h"
+#include "soil/Layering_Correction.h"
+
+using namespace quirn;
+using namespace quirn_test;
+
+namespace {
+
+const double kPcf = 1.0 / 1728.0;
+
+Test_Layer Soft_Clay(double thickness, double c_psf = 500.0)
+{
+    Test_Layer t{"SoftClay", thickness, 50.0 * kPcf};
+    t.c = c_psf / 144.0;
+    t.e50 = 0.01;
+    return t;
+}
+
+Test_Layer Sand(const char* keyword, double thickness, double phi)
+{
+    Test_Layer t{keyword, thickness, 60.0 * kPcf};
+    t.phi = phi;
+    t.k_top = t.k_bottom = 100.0;
+    return t;
+}
+
+class LayeringCorrection : public Report_Capture {
+protected:
+    void Start(double pile_length = 480.0)
+    {
+        Reset_Engine(1, 24.0, pile_length);
+        AnalysisOptions.UseLayeringCorrection = kTrue;
+    }
+};
+
+} // namespace
+
+TEST_F(LayeringCorrection, SoftClayIntegralMatchesClosedForm)
+{
+    // pu = (3 + s z) c b up to Np = 9 at z9 = 6 / s, then 9 c b; s = gamma/c + J/b.
+    Start();
+    Add_Layer(Soft_Clay(240.0));
+    Add_Layer(Soft_Clay(240.0));
+    Compute_Layering_Correction();
+    const double c = 500.0 / 144.0, b = 24.0, s = 50.0 * kPcf / c + 0.5 / b, z9 = 6.0 / s;
+    const double F1 = c * b * (3.0 * z9 + s * z9 * z9 / 2.0) + (240.0 - z9) * 9.0 * c * b;
+    EXPECT_NEAR(SoilLayerTable.F1Layer(1), F1, 1e-3 * F1);
+    EXPECT_DOUBLE_EQ(SoilLayerTable.F0Layer(2), SoilLayerTable.F1Layer(1));
+}
+
+TEST_F(LayeringCorrection, IdenticalLayersOfSameTypeAreOneSoil)
+{
+    // Treated as one soil, the second layer continues the first: its
+    // equivalent top is its true depth.
+    Start();
+    Add_Layer(Soft_Clay(240.0));
+    Add_Layer(Soft_Clay(240.0));
+    Compute_Layering_Correction();
+    EXPECT_DOUBLE_EQ(SoilLayerTable.XLayerTopEq(2), 240.0);
+    bool marked = false;
+    for (const std::string& line : Report_Lines())
+        if (line.rfind("  2", 0) == 0 && line.find("    Yes   ") != std::string::npos) marked = true;
+    EXPECT_TRUE(marked) << "the same-type column of layer 2 reads Yes";
+}
+
+TEST_F(LayeringCorrection, IdenticalLayersSolvedSeparatelyGiveNearlyTrueDepth)
+{
+    Start();
+    AnalysisOptions.UseinSoilsofSameType = kTrue;
+    Add_Layer(Soft_Clay(240.0));
+    Add_Layer(Soft_Clay(240.0));
+    Compute_Layering_Correction();
+    EXPECT_NEAR(SoilLayerTable.XLayerTopEq(2), 240.0, 0.5);
+    EXPECT_EQ(RunState.i_Error_Code, 0);
+}
+
+TEST_F(LayeringCorrection, OptionOffKeepsTrueDepthsAndPrintsNoTable)
+{
+    Start();
+    AnalysisOptions.UseLayeringCorrection = kFalse;
+    Add_Layer(Soft_Clay(120.0));
+    Add_Layer(Sand("API Sand", 360.0, 35.0));
+    Compute_Layering_Correction();
+    EXPECT_DOUBLE_EQ(SoilLayerTable.XLayerTopEq(2), 120.0);
+    EXPECT_GT(SoilLayerTable.F1Layer(1), 0.0);
+    EXPECT_EQ(Report_Text().find("Layering Correction"), std::string::npos);
+}
+
+TEST_F(LayeringCorrection, StrongerSandBelowClayGetsShallowerEquivalentDepth)
+{
+    // The API sand's own pu integrated from the ground to the equivalent
+    // depth equals the clay layer's integral F0.
+    Start();
+    Add_Layer(Soft_Clay(120.0));
+    Add_Layer(Sand("API Sand", 360.0, 35.0));
+    Compute_Layering_Correction();
+    const double zeq = SoilLayerTable.XLayerTopEq(2);
+    EXPECT_GT(zeq, 0.0);
+    EXPECT_LT(zeq, 120.0);
+    // Wedge resistance governs at these depths: pu = A (C1 z + C2 b) gamma z,
+    // A = max(0.9, 3 - 0.8 z / b), C1 = 2.970, C2 = 3.419 at 35 degrees; the
+    // unit weight is the average from the ground to the layer top.
+    const double b = 24.0, gamma = (50.0 * 120.0 + 60.0 * 0.0) / 120.0 * kPcf;
+    double integral = 0.0;
+    const int n = 20000;
+    for (int k = 0; k < n; ++k) {
+        double z = (k + 0.5) * zeq / n;
+        double A = std::max(0.9, 3.0 - 0.8 * z / b);
+        integral += A * (2.970 * z + 3.419 * b) * gamma * z * zeq / n;
+    }
+    EXPECT_NEAR(integral, SoilLayerTable.F0Layer(2), 0.005 * integral);
+}
+
+TEST_F(LayeringCorrection, RockAndLayersBelowKeepTrueDepth)
+{
+    Start(720.0);
+    Add_Layer(Sand("Sand", 120.0, 35.0));
+    Test_Layer rock{"WeakRock", 120.0, 80.0 * kPcf};
+    rock.c = 500.0;
+    Add_Layer(rock);
+    Add_Layer(Soft_Clay(480.0));
+    Compute_Layering_Correction();
+    EXPECT_DOUBLE_EQ(SoilLayerTable.XLayerTopEq(2), 120.0);
+    EXPECT_DOUBLE_EQ(SoilLayerTable.XLayerTopEq(3), 240.0);
+    int rock_rows = 0;
+    for (const std::string& line : Report_Lines())
+        if (line.find("    Yes         N.A.          N.A.    ") != std::string::npos) ++rock_rows;
+    EXPECT_EQ(rock_rows, 2);
+}
+
+TEST_F(LayeringCorrection, LayerBelowPileTipKeepsTrueDepth)
+{
+    Start(240.0);
+    Add_Layer(Soft_Clay(240.0));
+    Add_Layer(Sand("Sand", 240.0, 35.0));
+    Compute_Layering_Correction();
+    EXPECT_DOUBLE_EQ(SoilLayerTable.XLayerTopEq(2), 240.0);
+}
+
+TEST_F(LayeringCorrection, ZeroFrictionAngleIsInputError10AndTableIsStillPrinted)
+{
+    Start();
+    Add_Layer(Soft_Clay(120.0));
+    Add_Layer(Sand("Sand", 360.0, 0.0));
+    Compute_Layering_Correction();
+    EXPECT_EQ(RunState.i_Error_Code, 110);
+    EXPECT_DOUBLE_EQ(SoilLayerTable.XLayerTopEq(2), 120.0);
+    EXPECT_NE(Report_Text().find("Layering Correction Equivalent Depths of Soil & Rock Layers"), std::string::npos);
+}
+
+TEST_F(LayeringCorrection, ResistanceThatCannotBuildUpFallsBackToTrueDepth)
+{
+    // A stiff clay with free water of zero strength at its top has pu = 0;
+    // a soft clay of zero strength has a resistance that is not a number.
+    // Neither march may run forever or leave a depth that is not a number.
+    for (const char* keyword : {"StfClyBW", "SoftClyJ"}) {
+        Start();
+        WarningRegister = WarningRegister_Block{};
+        Add_Layer(Soft_Clay(120.0));
+        Test_Layer weak{keyword, 360.0, 50.0 * kPcf};
+        weak.c = 0.0;
+        weak.c_bottom = 500.0 / 144.0;
+        Add_Layer(weak);
+        Compute_Layering_Correction();
+        EXPECT_DOUBLE_EQ(SoilLayerTable.XLayerTopEq(2), 120.0) << keyword;
+        EXPECT_EQ(WarningRegister.i_Warning_Count(3110), 1) << keyword;
+    }
+}
+
+TEST_F(LayeringCorrection, SingleLayerHasNoTable)
+{
+    Start();
+    Add_Layer(Soft_Clay(480.0));
+    SoilLayerTable.F1Layer(1) = 7.0;
+    Compute_Layering_Correction();
+    EXPECT_EQ(SoilLayerTable.XLayerTopEq(1), 0.0);
+    EXPECT_EQ(SoilLayerTable.F1Layer(1), 7.0);
+    EXPECT_EQ(Report_Text().find("Layering Correction"), std::string::npos);
+}
