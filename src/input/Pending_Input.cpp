@@ -6,6 +6,5 @@
 namespace quirn {
 
 QUIRN_PENDING void Read_Soil_Layers() { Refuse_Unavailable("the SOIL LAYERS input block"); }
-QUIRN_PENDING void Read_Section_Properties() { Refuse_Unavailable("the SECTIONS input block"); }
 
 } // namespace quirn
