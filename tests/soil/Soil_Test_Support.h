@@ -64,6 +64,7 @@ protected:
         quirn::Out(quirn::UNIT_INPUT).close();
         std::remove(report_path_.c_str());
         std::remove(runmsg_path_.c_str());
+        if (!input_path_.empty()) std::remove(input_path_.c_str());
         quirn::RunState.i_Error_Code = 0;
     }
 
@@ -114,7 +115,18 @@ protected:
         return Read_File(runmsg_path_);
     }
 
-    std::string report_path_, runmsg_path_;
+    // Writes the text as the input file and opens it on the input unit.
+    void Open_Input(const std::string& text)
+    {
+        input_path_ = report_path_ + ".inp";
+        {
+            std::ofstream out(input_path_, std::ios::binary);
+            out << text;
+        }
+        ASSERT_TRUE(quirn::Out(quirn::UNIT_INPUT).open_read(input_path_));
+    }
+
+    std::string report_path_, runmsg_path_, input_path_;
 };
 
 } // namespace quirn_test
