@@ -154,7 +154,7 @@ void Compute_PY_Sand(int& L)
     for (int i = top; i <= bottom; ++i) {
         const int ndir = curve_mode ? PYCurveState.i_PYNumDirections : 1;
         for (int d = 1; d <= ndir; ++d) {
-            if (curve_mode) PYCurveState.i_PYDirection = ndir == 2 ? d : 0;
+            if (curve_mode) PYCurveState.i_PYDirection = d;
             double x = PileNodeArrays.X_Node(i);
             double z = PY_Point_Depth(i);
             double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;

@@ -40,6 +40,9 @@ struct Problem {
     double shear_lb = 10000.0;
     bool layering = false;
     bool si = false;
+    double pile_ft = 60.0;     // pile length
+    double layer_ft = 70.0;    // depth of the layer bottom
+    double tolerance_in = 1.0e-6;
 };
 
 std::string Num(double v)
@@ -66,10 +69,10 @@ std::string Input_Text(const Problem& P)
     s << "UseLRFD NO\nUseDistributedLoading NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
       << (P.layering ? "UseLayeringCorrection YES\n" : "UseLayeringCorrection NO\n")
       << "UseTipShear NO\nUseTipMoment NO\nNumberPileIncrements\n100\nIterationsLimit\n200\n"
-      << "MaxDeflectionLimit\n" << Num(100.0 * in_len) << "\nConvergenceTolerance\n" << Num(1.0e-6 * in_len) << "\n"
+      << "MaxDeflectionLimit\n" << Num(100.0 * in_len) << "\nConvergenceTolerance\n" << Num(P.tolerance_in * in_len) << "\n"
       << "PrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\nComputeKmatrix NO\n"
       << "ComputePushover NO\nComputePileBuckling NO\nComputeInteraction NO\nEND OPTIONS\n";
-    s << "SECTIONS\n1\n1\n11\n" << Num(60.0 * ft) << "\n3\n" << Num(29.0e6 * psi) << "\n"
+    s << "SECTIONS\n1\n1\n11\n" << Num(P.pile_ft * ft) << "\n3\n" << Num(29.0e6 * psi) << "\n"
       << Num(24.0 * in_dim) << "\n" << Num(24.0 * in_dim) << "\n" << Num(0.5 * in_dim) << "\n" << Num(0.5 * in_dim)
       << "\n" << Num(36.91371367968 * in_dim * in_dim) << "\n" << Num(36.91371367968 * in_dim * in_dim) << "\n"
       << Num(2549.3357 * std::pow(in_dim, 4)) << "\n" << Num(2549.3357 * std::pow(in_dim, 4)) << "\n";
@@ -77,7 +80,7 @@ std::string Input_Text(const Problem& P)
     const double third = clay ? 1.0 : pci;
     const bool reads_k = P.keyword_code == "3" || P.keyword_code == "5";
     const std::string k_item = reads_k ? " " + Num(P.k_pci * pci) : std::string();
-    s << "SOIL LAYERS\n1\n" << P.keyword_code << " 0.0 " << Num(70.0 * ft) << "\n"
+    s << "SOIL LAYERS\n1\n" << P.keyword_code << " 0.0 " << Num(P.layer_ft * ft) << "\n"
       << Num(P.gamma_pcf * pcf) << " " << Num(P.top_a * a) << " " << Num(P.e50_top * third) << k_item << "\n"
       << Num(P.gamma_pcf * pcf) << " " << Num(P.bottom_a * a) << " " << Num(P.e50_bottom * third) << k_item << "\n";
     s << "LOADING\n1\n1 1 " << Num(P.shear_lb * lb) << " 0.0 0.0 1\nEND\n";
@@ -251,4 +254,21 @@ TEST(SoilAnalyses, LayeringCorrectionOfOneSoilSplitInTwoChangesNothing)
     EXPECT_NEAR(y[0], a[0].y, 1e-5 * a[0].y);
     EXPECT_NE(Read_File(d.path + "/report.txt").find("Layering Correction Equivalent Depths of Soil & Rock Layers"),
               std::string::npos);
+}
+
+TEST(SoilAnalyses, SoftClayConvergesWithDeepNodesNearlyAtRest)
+{
+    // A long pile under a small load: the deep nodes hardly move, and their
+    // deflections hover about the small-deflection limit of the soft clay
+    // curve. The modulus must not jump there, or the iteration never settles.
+    for (double tol : {1.0e-6, 1.0e-8}) {
+        Problem P;
+        P.pile_ft = 100.0;
+        P.layer_ft = 120.0;
+        P.shear_lb = 2000.0;
+        P.tolerance_in = tol;
+        std::vector<NodeResult> n;
+        EXPECT_EQ(Run_Problem(P, n), 0) << tol;
+        ASSERT_EQ(n.size(), 101u);
+    }
 }
