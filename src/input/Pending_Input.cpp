@@ -5,6 +5,4 @@
 
 namespace quirn {
 
-QUIRN_PENDING void Read_Soil_Layers() { Refuse_Unavailable("the SOIL LAYERS input block"); }
-
 } // namespace quirn
