@@ -5,8 +5,6 @@
 
 namespace quirn {
 
-QUIRN_PENDING void Compute_LRFD_Loads() { Refuse_Unavailable("LRFD load combinations"); }
-QUIRN_PENDING void Write_Results_Summary() { Refuse_Unavailable("the summary tables of pile-head results"); }
 QUIRN_PENDING void Compute_Stiffness_Matrix() { Refuse_Unavailable("the pile-head stiffness matrix"); }
 QUIRN_PENDING void Write_Stiffness_Matrix() {}
 QUIRN_PENDING void Compute_Ytop_vs_Pile_Length(int&) { Refuse_Unavailable("pile-head deflection versus pile length"); }
