@@ -1,0 +1,234 @@
+// The per-case solution of the special analyses: nodes, loads and elastic EI
+// of the case, initial soil moduli, the pile-head condition and the first EI
+// update, then finite-difference solutions alternating with p-y passes and EI
+// updates until the deflections converge, the head deflection passes the
+// deflection limit, a result is not a number or the iterations run out.
+#include "analyses/Special_Case_Solution.h"
+
+#include <cmath>
+
+#include "data/AnalysisControl.h"
+#include "data/AnalysisOptions.h"
+#include "data/AxialThrustTable.h"
+#include "data/PYCurveState.h"
+#include "data/PileHeadLoading.h"
+#include "data/PileNodeArrays.h"
+#include "data/PileSolutionScalars.h"
+#include "data/RunState.h"
+#include "data/SoilLayerTable.h"
+#include "data/SoilMovementProfiles.h"
+#include "data/SoilTypeTables.h"
+#include "data/SpecialAnalysisControl.h"
+#include "report/File_Units.h"
+#include "run/Nodal_Loads.h"
+#include "run/Node_Forces.h"
+#include "run/Pile_Nodes.h"
+#include "run/Pile_Solution.h"
+#include "soil/PY_Criteria.h"
+
+namespace quirn {
+
+namespace {
+
+bool Failed() { return RunState.i_Error_Code > 0; }
+
+int Layer_Count()
+{
+    int n = SoilLayerTable.i_Number_of_Layers;
+    return n > kMaxSoilLayers ? kMaxSoilLayers : n;
+}
+
+bool Layer_Is(int L, const char* keyword)
+{
+    int code = SoilLayerTable.i_SoilLayer_py_Type(L);
+    return code >= 1 && code <= kNumSoilTypes && SoilTypeTables.SoilTypeName(code) == keyword;
+}
+
+// Axial load in the units of the thrust table (kips or kN) and the thrust
+// level that brackets it from below: the last level at or above it, the
+// first level below it, 0 without levels.
+int Thrust_Level(double& p_table)
+{
+    p_table = PileSolutionScalars.rd_Axial_Load;
+    if (AnalysisControl.IUNITS == AnalysisControl.i_USCS) p_table /= 1000.0;
+    const FArray<double, kMaxThrusts>& T = AxialThrustTable.AxialThrust;
+    int n = AxialThrustTable.i_Number_of_Thrusts;
+    if (n > kMaxThrusts) n = kMaxThrusts;
+    if (n < 1) return 0;
+    if (p_table >= T(n)) return n;
+    for (int j = 1; j <= n - 1; ++j) {
+        if (T(j) <= p_table && p_table < T(j + 1)) return j;
+    }
+    return 1;
+}
+
+// The bending stiffness of every node from the moment-curvature tables at the
+// case's axial load. Piles analysed with the elastic EI of their property
+// points have no tables, so their nodes keep the EI set from the properties.
+bool Update_EI_From_Tables()
+{
+    if (AnalysisControl.i_Analysis_Type < AnalysisControl.i_Analysis_Lateral) return true;
+    double p_table = 0.0;
+    int t = Thrust_Level(p_table);
+    Update_Nodal_EI(t, p_table);
+    return !Failed();
+}
+
+// One pass of the p-y criteria over the layers that hold nodes; false when a
+// criterion left a run-ending status.
+bool PY_Layer_Pass()
+{
+    PYCurveState.i_RockLayersAbove = 0;
+    const int nl = Layer_Count();
+    for (int L = 1; L <= nl; ++L) {
+        if (SoilLayerTable.i_TopNodeInLayer(L) == 0) continue;
+        PileSolutionScalars.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);
+        PileSolutionScalars.i_Bottom_Node = SoilLayerTable.i_BottomNodeInLayer(L);
+        PYCurveState.i_PYDirection = 0;
+        PYCurveState.i_PYNumDirections = 1;
+        bool tested = Evaluate_Layer_In_Pass(L);
+        if (tested && Failed()) return false;
+    }
+    return true;
+}
+
+void Set_Head_Values_From_Entry(int k)
+{
+    PileSolutionScalars_Block& S = PileSolutionScalars;
+    const PileHeadLoading_Block& H = PileHeadLoading;
+    if (k < 1 || k > kHeadLoadStorage) return;
+    S.i_Type_BC = H.LoadType(k);
+    const double c1 = H.Condition1(k), c2 = H.Condition2(k);
+    switch (S.i_Type_BC) {
+    case 1: S.rd_Head_Shear = c1; S.rd_Head_Moment = c2; break;
+    case 2: S.rd_Head_Shear = c1; S.rd_Head_Slope = c2; break;
+    case 3: S.rd_Head_Shear = c1; S.rd_Head_Rot_Stiffness = c2; break;
+    case 4: S.rd_Head_Deflection = c1; S.rd_Head_Moment = c2; break;
+    case 5: S.rd_Head_Deflection = c1; S.rd_Head_Slope = c2; break;
+    default: break;
+    }
+}
+
+// Nodes, loads, elastic EI, soil movements, initial soil moduli, head
+// condition and first EI update; false on a run-ending status.
+bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
+{
+    PileNodeArrays_Block& A = PileNodeArrays;
+    PileSolutionScalars_Block& S = PileSolutionScalars;
+    const bool lrfd = Is_True(AnalysisOptions.UseLRFD);
+    int N = S.i_Number_of_Nodes;
+    if (N > kNodeSlots - 1) N = kNodeSlots - 1;
+
+    if (setup.set_distributed_loads) A.Q_Node.fill(0.0);
+    int profile = RunState.i_Dist_Load_Profile;
+    const double cb = std::cos(PYCurveState.PileBatter);
+    for (int i = 1; i <= N; ++i) {
+        A.X_Node(i) = (i - 1) * S.rd_Increment_Length;
+        A.Z_Node(i) = A.X_Node(i) * cb;
+        if (setup.set_distributed_loads && !lrfd) {
+            double x = A.X_Node(i);
+            double w = fn_Distributed_Load_at_Depth_X(x, profile);
+            A.Q_Node(i) = w;
+            A.W_Node(i) = w;
+        }
+        double x = A.X_Node(i);
+        Compute_Pile_Properties_at_Depth_X(x);
+        A.EI_Node(i) = S.rd_EI_at_X;
+    }
+    if (N >= 1 && A.X_Node(N) != PYCurveState.rd_PileLength) A.X_Node(N) = PYCurveState.rd_PileLength;
+    Assign_Nodes_To_Sections(N);
+    Assign_Nodes_To_Layers(N);
+    if (lrfd) Compute_LRFD_Distributed_Loads();
+    if (Failed()) return false;
+
+    int mp = setup.soil_movement_profile;
+    if (mp >= 0 && mp <= 100 && SoilMovementProfiles.i_SoilMovementPoints(mp) > 1) Compute_Soil_Movement_at_Nodes(N, mp);
+    if (!setup.progress_line.empty()) Out(UNIT_RUNMSG) << setup.progress_line << Endl;
+
+    A.Y_Node.fill(0.0);
+
+    // Initial soil moduli: soil acts at and below the ground surface; vuggy
+    // limestone layers set theirs from the start. Their pass follows every
+    // node, as the moduli of the layer's nodes are only final after the last.
+    const int nl = Layer_Count();
+    for (int i = 1; i <= N; ++i) {
+        A.Es_Node(i) = A.Z_Node(i) >= S.rd_Ground_Surface_Depth ? 50000.0 : 0.0;
+        for (int L = 1; L <= nl; ++L) {
+            if (SoilLayerTable.i_TopNodeInLayer(L) == 0 || !Layer_Is(L, "Vuggy LS")) continue;
+            S.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);
+            S.i_Bottom_Node = SoilLayerTable.i_BottomNodeInLayer(L);
+            Compute_PY_VuggyLS(L);
+            if (PYCurveState.i_RockLayersAbove > 0) PYCurveState.b_LayerBelowRock(L) = kTrue;
+            if (Failed()) return false;
+            ++PYCurveState.i_RockLayersAbove;
+        }
+    }
+
+    if (setup.initial_py_pass) {
+        int first = 1;
+        Update_Soil_Moduli(first);
+        if (Failed()) return false;
+    }
+
+    S.rd_Tip_Shear = 0.0;
+    if (setup.head_source == Head_Condition_Source::Case_Entries) Set_Head_Values_From_Entry(setup.case_number);
+    S.rd_Axial_Load = setup.axial_load;
+    return Update_EI_From_Tables();
+}
+
+} // namespace
+
+SpecialCaseOutcome Solve_Special_Case(const SpecialCaseSetup& setup)
+{
+    SpecialCaseOutcome out;
+    out.result = Special_Case_Result::Error;
+    if (!Set_Up_Special_Case(setup)) return out;
+
+    const PileSolutionScalars_Block& S = PileSolutionScalars;
+    const int limit = AnalysisControl.IterationsLimit;
+    const double tol = AnalysisControl.ConvergenceTolerance;
+    for (int it = 1; it <= limit; ++it) {
+        out.iterations = it;
+        Solve_Pile_Deflections(it);
+        if (Failed()) return out;
+        const double ytop = PileNodeArrays.Y_Node(1);
+        if (setup.nan_test && (std::isnan(ytop) || std::isnan(S.dYmax))) {
+            out.result = Special_Case_Result::NotANumber;
+            return out;
+        }
+        if (S.dYmax <= tol) {
+            if (it > 5) {
+                out.result = Special_Case_Result::Converged;
+                return out;
+            }
+        } else if (it > setup.deflection_limit_start && std::fabs(ytop) >= AnalysisControl.MaxDeflectionLimit) {
+            out.result = Special_Case_Result::DeflectionLimit;
+            return out;
+        }
+        if (!PY_Layer_Pass()) return out;
+        if (!Update_EI_From_Tables()) return out;
+    }
+    out.result = Special_Case_Result::IterationLimit;
+    out.iterations = limit + 1;
+    return out;
+}
+
+bool Special_Trial_Accepted()
+{
+    return std::fabs(PileNodeArrays.Y_Node(1)) <= AnalysisControl.MaxDeflectionLimit &&
+           PileSolutionScalars.dYmax < AnalysisControl.ConvergenceTolerance;
+}
+
+void Limit_Special_Points(int& count, const char* what)
+{
+    if (count < 0) count = 0;
+    if (count <= kMaxSpecialPoints) return;
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        Out(unit) << Endl << "The number of " << what << " (" << I(count) << ") exceeds the maximum of "
+                  << I(kMaxSpecialPoints) << "; only the first " << I(kMaxSpecialPoints) << " are computed." << Endl
+                  << Endl;
+    }
+    count = kMaxSpecialPoints;
+}
+
+} // namespace quirn
