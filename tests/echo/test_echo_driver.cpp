@@ -1,5 +1,5 @@
 // The echo as a whole: the order of its sections, the unit words of each unit
-// system, the decimal comma, EI-only runs and the refusal of LRFD loading.
+// system, the decimal comma, EI-only runs and the LRFD loading.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "data/AnalysisOptions.h"
 #include "data/CurrentSection.h"
 #include "data/DistributedLoadProfiles.h"
+#include "data/LRFDInput.h"
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
 #include "data/PYOutputDepths.h"
@@ -169,14 +170,22 @@ TEST_F(EchoDriver, EIOnlyRunEchoesOnlyTheStructureAndChecksThePropertyPoints)
     EXPECT_EQ(Run_Echo(), 117);
 }
 
-TEST_F(EchoDriver, LRFDLoadingIsRefusedVisibly)
+TEST_F(EchoDriver, LRFDLoadingIsEchoedByTheLRFDPreparation)
 {
     Set_Valid_Lateral_Problem();
     AnalysisOptions.UseLRFD = kTrue;
-    EXPECT_EQ(Run_Echo(), 999);
+    LRFDInput.i_Number_of_LRFD_Loads = 1;
+    LRFDInput.i_LRFDLoadType(1) = 1;
+    LRFDInput.LRFDGroupHorizontal(1) = 1000.0;
+    LRFDInput.i_LRFDDistPoints(1) = 0;
+    LRFDInput.i_Number_of_LRFD_Combinations = 1;
+    LRFDInput.LRFDLoadFactor(1, 1) = 1.25;
+    LRFDInput.LRFDPhiFlexure(1) = 0.9;
+    LRFDInput.LRFDPhiShear(1) = 0.9;
+    EXPECT_EQ(Run_Echo(), 0);
     const std::string rpt = Report();
-    EXPECT_TRUE(Contains(rpt, "LRFD"));
-    EXPECT_TRUE(Contains(rpt, "**** Internal Error ****"));
+    EXPECT_TRUE(Contains(rpt, "Unfactored Loading Groups for LRFD Analysis"));
+    EXPECT_TRUE(Contains(rpt, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:"));
     EXPECT_FALSE(Contains(rpt, "Pile-head Loading and Pile-head Fixity Conditions"));
 }
 
