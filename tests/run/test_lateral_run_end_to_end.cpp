@@ -1,0 +1,115 @@
+// Whole lateral analyses through LGO, each in a fresh child process: an
+// elastic pipe pile on an elastic subgrade under free-head and fixed-head
+// shear, given once in US customary and once in SI units. Both runs end
+// normally, agree with each other after unit conversion, and agree with the
+// closed-form response of a long pile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../e2e/Run_In_Child.h"
+
+using namespace quirn_test;
+
+namespace {
+
+struct Node_Record {
+    double x, y, M, V, p, EI;
+};
+
+// The "Line 10" records of every solved load case, in file order, grouped by
+// the "Line 9a" record that opens each case.
+std::vector<std::vector<Node_Record>> Node_Records(const std::string& plot)
+{
+    std::vector<std::vector<Node_Record>> cases;
+    std::istringstream in(plot);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("Line 9a:") != std::string::npos) {
+            cases.emplace_back();
+        } else if (line.find("Line 10(") != std::string::npos && !cases.empty()) {
+            Node_Record r{};
+            double* v[6] = {&r.x, &r.y, &r.M, &r.V, &r.p, &r.EI};
+            for (int k = 0; k < 6; ++k) *v[k] = std::strtod(line.substr(15 * k, 15).c_str(), nullptr);
+            cases.back().push_back(r);
+        }
+    }
+    return cases;
+}
+
+struct Run_Result {
+    int status;
+    std::string report, plot, msgs;
+};
+
+Run_Result Run_Fixture(const std::string& fixture)
+{
+    Run_Result r;
+    std::string dir = Make_Temp_Dir();
+    Write_File(dir + "/input.txt", Read_File(Fixture(fixture)));
+    Write_Names(dir);
+    r.status = Run_LGO_In_Child(dir);
+    r.report = Read_File(dir + "/report.txt");
+    r.plot = Read_File(dir + "/plot.txt");
+    r.msgs = Read_File(dir + "/msgs.txt");
+    Remove_Tree(dir);
+    return r;
+}
+
+const double kInch = 0.0254;                 // m
+const double kPound = 4.4482216152605e-3;    // kN
+
+} // namespace
+
+TEST(LateralRunEndToEnd, USCustomaryAndSIGiveTheSameElasticPileResponse)
+{
+    Run_Result us = Run_Fixture("run/fixtures/elastic_pile_uscs.txt");
+    Run_Result si = Run_Fixture("run/fixtures/elastic_pile_si.txt");
+    for (const Run_Result* r : {&us, &si}) {
+        // Until the end-of-run summary tables are built, the engine refuses
+        // them visibly after the load cases; every other outcome is a fault.
+        bool summary_pending = r->msgs.find("cannot yet compute the summary tables") != std::string::npos;
+        if (summary_pending) {
+            EXPECT_EQ(r->status, 999);
+        } else {
+            EXPECT_EQ(r->status, 0) << r->msgs;
+            EXPECT_NE(r->report.find("The analysis ended normally."), std::string::npos);
+        }
+        EXPECT_NE(r->msgs.find("The convergence criteria have been met for load case 2"), std::string::npos) << r->msgs;
+        EXPECT_EQ(r->report.find("Runtime Error"), std::string::npos);
+    }
+
+    auto cu = Node_Records(us.plot), cs = Node_Records(si.plot);
+    ASSERT_EQ(cu.size(), 2u);
+    ASSERT_EQ(cs.size(), 2u);
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE("load case " + std::to_string(c + 1));
+        ASSERT_EQ(cu[c].size(), 101u);
+        ASSERT_EQ(cs[c].size(), 101u);
+        double y_scale = std::fabs(cu[c][0].y), m_scale = 0.0;
+        for (const Node_Record& r : cu[c]) m_scale = std::fmax(m_scale, std::fabs(r.M));
+        for (size_t i = 0; i < cu[c].size(); ++i) {
+            EXPECT_NEAR(cs[c][i].x, cu[c][i].x * kInch, 1e-6 * cu[c].back().x * kInch);
+            EXPECT_NEAR(cs[c][i].y, cu[c][i].y * kInch, 1e-5 * y_scale * kInch) << "node " << i + 1;
+            EXPECT_NEAR(cs[c][i].M, cu[c][i].M * kPound * kInch, 1e-5 * m_scale * kPound * kInch) << "node " << i + 1;
+        }
+    }
+
+    // Closed form of the long pile: EI = 29e6 psi x pi (24^4 - 23^4) / 64,
+    // Es = 100 pci x 24 in, beta = (Es / 4 EI)^(1/4); free head y0 = 2 H beta / Es,
+    // fixed head y0 = H beta / Es and M0 = -H / (2 beta).
+    const double pi = 3.14159265358979323846;
+    const double EI = 29.0e6 * pi * (std::pow(24.0, 4) - std::pow(23.0, 4)) / 64.0;
+    const double Es = 2400.0, H = 10000.0;
+    const double beta = std::pow(Es / (4.0 * EI), 0.25);
+    EXPECT_NEAR(cu[0][0].y, 2.0 * H * beta / Es, 0.01 * 2.0 * H * beta / Es);
+    EXPECT_NEAR(cu[1][0].y, H * beta / Es, 0.01 * H * beta / Es);
+    EXPECT_NEAR(cu[1][0].M, -H / (2.0 * beta), 0.02 * H / (2.0 * beta));
+    double m_free = 0.0;
+    for (const Node_Record& r : cu[0]) m_free = std::fmax(m_free, std::fabs(r.M));
+    EXPECT_NEAR(m_free, 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);
+}
