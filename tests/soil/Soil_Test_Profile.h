@@ -2,6 +2,9 @@
 // a soil profile built layer by layer, in internal units (US customary: in,
 // lb, psi, pci; SI: m, kN, kPa, kN/m3), with nodes placed at chosen depths.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <string>
 
 #include "data/AnalysisControl.h"
@@ -131,5 +134,45 @@ inline double Modulus_At(Fn criterion, int L, double z, double y)
     criterion(L);
     return quirn::PileNodeArrays.Es_Node(1);
 }
+
+// Zero state of every block the soil tests write, as at process start. The
+// tests run in the test process itself, and later end-to-end tests fork
+// children that would otherwise inherit what a soil test left behind.
+inline void Clear_Soil_Test_State()
+{
+    using namespace quirn;
+    RunState = RunState_Block{};
+    AnalysisControl = AnalysisControl_Block{};
+    AnalysisOptions = AnalysisOptions_Block{};
+    PYCurveState = PYCurveState_Block{};
+    PYModifierTable = PYModifierTable_Block{};
+    PileNodeArrays = PileNodeArrays_Block{};
+    PileSolutionScalars = PileSolutionScalars_Block{};
+    PilePropertyPoints = PilePropertyPoints_Block{};
+    SoilLayerTable = SoilLayerTable_Block{};
+    WarningRegister = WarningRegister_Block{};
+    for (int s = 1; s <= kMaxSections; ++s) PileSectionRecords(s) = PileSectionRecord{};
+}
+
+// Clears that state after every test of the clay, sand and layering files.
+class Soil_Test_State_Cleaner : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        static const char* const files[] = {"/tests/soil/test_py_soft_clay.cpp",
+                                            "/tests/soil/test_py_stiff_clay_free_water.cpp",
+                                            "/tests/soil/test_py_stiff_clay_no_free_water.cpp",
+                                            "/tests/soil/test_py_sand.cpp",
+                                            "/tests/soil/test_py_clay_sand_curves.cpp",
+                                            "/tests/soil/test_layering_correction.cpp"};
+        const char* file = info.file();
+        if (!file) return;
+        for (const char* f : files)
+            if (std::strstr(file, f) != nullptr) Clear_Soil_Test_State();
+    }
+};
+inline const bool kSoilTestStateCleanerAppended = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Soil_Test_State_Cleaner);
+    return true;
+}();
 
 } // namespace quirn_test
