@@ -43,6 +43,7 @@ struct Problem {
     double pile_ft = 60.0;     // pile length
     double layer_ft = 70.0;    // depth of the layer bottom
     double tolerance_in = 1.0e-6;
+    bool print_curves = false;   // p-y curves printed at 10 ft and 30 ft
 };
 
 std::string Num(double v)
@@ -70,7 +71,7 @@ std::string Input_Text(const Problem& P)
       << (P.layering ? "UseLayeringCorrection YES\n" : "UseLayeringCorrection NO\n")
       << "UseTipShear NO\nUseTipMoment NO\nNumberPileIncrements\n100\nIterationsLimit\n200\n"
       << "MaxDeflectionLimit\n" << Num(100.0 * in_len) << "\nConvergenceTolerance\n" << Num(P.tolerance_in * in_len) << "\n"
-      << "PrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\nComputeKmatrix NO\n"
+      << (P.print_curves ? "PrintPYCurves YES\n" : "PrintPYCurves NO\n") << "PrintSummaryOnly NO\n5\nPrintNarrowReport NO\nComputeKmatrix NO\n"
       << "ComputePushover NO\nComputePileBuckling NO\nComputeInteraction NO\nEND OPTIONS\n";
     s << "SECTIONS\n1\n1\n11\n" << Num(P.pile_ft * ft) << "\n3\n" << Num(29.0e6 * psi) << "\n"
       << Num(24.0 * in_dim) << "\n" << Num(24.0 * in_dim) << "\n" << Num(0.5 * in_dim) << "\n" << Num(0.5 * in_dim)
@@ -83,12 +84,14 @@ std::string Input_Text(const Problem& P)
     s << "SOIL LAYERS\n1\n" << P.keyword_code << " 0.0 " << Num(P.layer_ft * ft) << "\n"
       << Num(P.gamma_pcf * pcf) << " " << Num(P.top_a * a) << " " << Num(P.e50_top * third) << k_item << "\n"
       << Num(P.gamma_pcf * pcf) << " " << Num(P.bottom_a * a) << " " << Num(P.e50_bottom * third) << k_item << "\n";
+    if (P.print_curves) s << "DEPTHS OF PRINTED P-Y CURVES\n2\n1 " << Num(10.0 * ft) << "\n2 " << Num(30.0 * ft) << "\n";
     s << "LOADING\n1\n1 1 " << Num(P.shear_lb * lb) << " 0.0 0.0 1\nEND\n";
     return s.str();
 }
 
 // Runs the problem; returns the status and the nodes of load case 1.
-int Run_Problem(const Problem& P, std::vector<NodeResult>& nodes, std::string* report = nullptr)
+int Run_Problem(const Problem& P, std::vector<NodeResult>& nodes, std::string* report = nullptr,
+                std::vector<std::pair<double, double>>* curve_points = nullptr)
 {
     TempDir d;
     Write_File(d.path + "/input.txt", Input_Text(P));
@@ -96,7 +99,10 @@ int Run_Problem(const Problem& P, std::vector<NodeResult>& nodes, std::string* r
     int status = Run_LGO_In_Child(d.path);
     std::istringstream plot(Read_File(d.path + "/plot.txt"));
     nodes.clear();
+    if (curve_points) curve_points->clear();
     for (std::string line; std::getline(plot, line);) {
+        if (curve_points && line.size() > 111 && line.compare(104, 7, "Line 8(") == 0)
+            curve_points->push_back({std::stod(line.substr(0, 15)), std::stod(line.substr(15, 15))});
         if (line.size() < 112 || line.compare(104, 8, "Line 10(") != 0) continue;
         NodeResult r;
         r.x = std::stod(line.substr(0, 15));
@@ -270,5 +276,38 @@ TEST(SoilAnalyses, SoftClayConvergesWithDeepNodesNearlyAtRest)
         std::vector<NodeResult> n;
         EXPECT_EQ(Run_Problem(P, n), 0) << tol;
         ASSERT_EQ(n.size(), 101u);
+    }
+}
+
+TEST(SoilAnalyses, PrintedCurvesAreTheSameInUSCustomaryAndSI)
+{
+    // Soft clay and Reese sand curves at 10 ft and 30 ft: every point of the
+    // SI curve is the US customary point converted (in to m, lb/in to kN/m).
+    struct Case { const char* code; double a, third, gamma; };
+    for (const Case& c : {Case{"1", 500.0, 0.01, 50.0}, Case{"6", 35.0, 90.0, 60.0}}) {
+        Problem us;
+        us.keyword_code = c.code;
+        us.top_a = us.bottom_a = c.a;
+        us.e50_top = us.e50_bottom = c.third;
+        us.gamma_pcf = c.gamma;
+        us.print_curves = true;
+        Problem si = us;
+        si.si = true;
+        std::vector<NodeResult> n;
+        std::vector<std::pair<double, double>> a, b;
+        std::string report;
+        ASSERT_EQ(Run_Problem(us, n, &report, &a), 0) << c.code;
+        ASSERT_EQ(Run_Problem(si, n, nullptr, &b), 0) << c.code;
+        ASSERT_EQ(a.size(), 34u) << c.code;
+        ASSERT_EQ(b.size(), a.size()) << c.code;
+        for (size_t k = 0; k < a.size(); ++k) {
+            EXPECT_NEAR(b[k].first, a[k].first * 0.0254, 1e-6 * (a[k].first * 0.0254) + 1e-12) << c.code << " " << k;
+            EXPECT_NEAR(b[k].second, a[k].second * 0.17512683535, 1e-6 * a[k].second * 0.175127 + 1e-12)
+                << c.code << " " << k;
+        }
+        EXPECT_NE(report.find(c.code[0] == '1' ? "p-y Curve Computed Using the Soft Clay Criteria for Static Loading"
+                                               : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese"),
+                  std::string::npos)
+            << c.code;
     }
 }

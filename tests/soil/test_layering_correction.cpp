@@ -187,3 +187,25 @@ TEST_F(LayeringCorrection, SingleLayerHasNoTable)
     EXPECT_EQ(SoilLayerTable.F1Layer(1), 7.0);
     EXPECT_EQ(Report_Text().find("Layering Correction"), std::string::npos);
 }
+
+TEST_F(LayeringCorrection, SandIntegralMatchesNumericalIntegralOfAPIResistance)
+{
+    // API sand over soft clay: F1 of the sand is the integral of
+    // A min((C1 z + C2 b) gamma z, C3 b gamma z) over its 10 ft.
+    Start();
+    Add_Layer(Sand("API Sand", 120.0, 35.0));
+    Add_Layer(Soft_Clay(360.0));
+    Compute_Layering_Correction();
+    const double b = 24.0, gamma = 60.0 * kPcf;
+    double integral = 0.0;
+    const int n = 20000;
+    for (int k = 0; k < n; ++k) {
+        double z = (k + 0.5) * 120.0 / n;
+        double A = std::max(0.9, 3.0 - 0.8 * z / b);
+        double pst = (2.970 * z + 3.419 * b) * gamma * z, pd = 53.78 * b * gamma * z;
+        integral += A * std::min(pst, pd) * 120.0 / n;
+    }
+    EXPECT_NEAR(SoilLayerTable.F1Layer(1), integral, 0.005 * integral);
+    // The weaker clay below reaches that integral deeper than its true top.
+    EXPECT_GT(SoilLayerTable.XLayerTopEq(2), 120.0);
+}

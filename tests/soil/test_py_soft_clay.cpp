@@ -197,3 +197,15 @@ TEST(SoftClay, MultipliersScaleTheCurve)
     double es = Modulus_At(SoftClay, 1, 120.0, 1.0);
     EXPECT_NEAR(es, 0.5 * 254.86 / 1.0, 0.01);
 }
+
+TEST(SoftClay, ZeroStrengthAtGroundSurfaceGivesNotANumberModulusError)
+{
+    // c = 0 at the ground surface: Np = 0/0, the small-deflection modulus is
+    // not a number (Runtime Error 33, or 35 with J).
+    Soft_Clay_Profile("SoftClay", 0.0);
+    Modulus_At(SoftClay, 1, 0.0, 0.0);
+    EXPECT_EQ(RunState.i_Error_Code, 233);
+    Soft_Clay_Profile("SoftClyJ", 0.0);
+    Modulus_At(SoftClyJ, 1, 0.0, 0.0);
+    EXPECT_EQ(RunState.i_Error_Code, 235);
+}
