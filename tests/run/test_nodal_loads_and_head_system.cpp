@@ -1,0 +1,147 @@
+// Nodal distributed loads and soil movements from depth profiles, the LRFD
+// nodal load tables, and the small dense solver of the pile-head system.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Pile_Test_Setup.h"
+#include "data/LRFDInput.h"
+#include "data/LRFDNodalLoads.h"
+#include "data/UnitLabels.h"
+#include "run/Nodal_Loads.h"
+#include "run/Pile_Solution.h"
+
+using namespace quirn;
+using namespace quirn_test;
+
+namespace {
+
+// A 100-in pile with nodes every 10 in and profile 0 of the given points.
+void Set_Profile(std::initializer_list<std::pair<double, double>> pts)
+{
+    Elastic_Pile p;
+    p.length = 100.0;
+    p.increments = 10;
+    Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+    int k = 0;
+    for (const auto& pt : pts) {
+        ++k;
+        DistributedLoadProfiles.DistLoadDepth(k, 0) = pt.first;
+        DistributedLoadProfiles.DistLoadValue(k, 0) = pt.second;
+    }
+    DistributedLoadProfiles.i_DistLoadPoints(0) = k;
+}
+
+double Load_At(double x)
+{
+    int prof = 0;
+    return fn_Distributed_Load_at_Depth_X(x, prof);
+}
+
+} // namespace
+
+class NodalLoads : public Pile_Units {};
+
+TEST_F(NodalLoads, ProfileAveragedOverTheTributaryLength)
+{
+    // Uniform over the whole pile: q at every node, head and tip included.
+    Set_Profile({{0.0, 5.0}, {100.0, 5.0}});
+    for (double x : {0.0, 10.0, 50.0, 100.0}) EXPECT_NEAR(Load_At(x), 5.0, 1e-12) << x;
+    // Uniform down to an interior node: half the load at that node, none below.
+    Set_Profile({{0.0, 5.0}, {40.0, 5.0}});
+    EXPECT_NEAR(Load_At(30.0), 5.0, 1e-12);
+    EXPECT_NEAR(Load_At(40.0), 2.5, 1e-12);
+    EXPECT_EQ(Load_At(50.0), 0.0);
+    // A step at 42 (8 above, 2 below): node 40 averages 8 over 7 in and 2 over 3 in.
+    Set_Profile({{0.0, 8.0}, {42.0, 8.0}, {42.0, 2.0}, {100.0, 2.0}});
+    EXPECT_NEAR(Load_At(40.0), (8.0 * 7.0 + 2.0 * 3.0) / 10.0, 1e-12);
+    // A profile starting exactly at the end of a node's interval gives it nothing.
+    Set_Profile({{45.0, 5.0}, {100.0, 5.0}});
+    EXPECT_EQ(Load_At(40.0), 0.0);
+    EXPECT_NEAR(Load_At(50.0), 5.0, 1e-12);
+}
+
+TEST_F(NodalLoads, SoilMovementInterpolatedInsideItsProfileOnly)
+{
+    Elastic_Pile p;
+    p.length = 100.0;
+    p.increments = 10;
+    Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+    SoilMovementProfiles.i_SoilMovementPoints(3) = 3;
+    const double d[3] = {20.0, 20.000001, 60.0}, m[3] = {1.0, 3.0, 0.0};
+    for (int k = 1; k <= 3; ++k) {
+        SoilMovementProfiles.SoilMovementDepth(k, 3) = d[k - 1];
+        SoilMovementProfiles.SoilMovementValue(k, 3) = m[k - 1];
+    }
+    for (int i = 1; i <= 11; ++i) PileNodeArrays.X_Node(i) = 10.0 * (i - 1);
+    int n = 11, prof = 3;
+    Compute_Soil_Movement_at_Nodes(n, prof);
+    EXPECT_EQ(PileNodeArrays.Ysoil_Node(2), 0.0);    // 10 in: above the profile
+    EXPECT_EQ(PileNodeArrays.Ysoil_Node(3), 2.0);    // 20 in: two points closer than 1e-5, their mean
+    EXPECT_NEAR(PileNodeArrays.Ysoil_Node(5), 1.5, 1e-5);  // 40 in
+    EXPECT_EQ(PileNodeArrays.Ysoil_Node(7), 0.0);    // 60 in: the last point's movement
+    EXPECT_EQ(PileNodeArrays.Ysoil_Node(8), 0.0);    // below the profile
+}
+
+TEST_F(NodalLoads, LRFDGroupsOfOneTypeAddAndFactorsWeighTheTypes)
+{
+    Elastic_Pile p;
+    p.length = 100.0;
+    p.increments = 10;
+    Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+    for (int i = 1; i <= 11; ++i) PileNodeArrays.X_Node(i) = 10.0 * (i - 1);
+    LRFDInput = LRFDInput_Block{};
+    LRFDInput.i_Number_of_LRFD_Loads = 3;
+    const int type[3] = {1, 1, 2};
+    const double q[3] = {2.0, 3.0, 10.0};
+    for (int g = 1; g <= 3; ++g) {
+        LRFDInput.i_LRFDLoadType(g) = type[g - 1];
+        LRFDInput.i_LRFDDistPoints(g) = 2;
+        LRFDInput.LRFDDistDepth(1, g) = 0.0;
+        LRFDInput.LRFDDistDepth(2, g) = 100.0;
+        LRFDInput.LRFDDistValue(1, g) = LRFDInput.LRFDDistValue(2, g) = q[g - 1];
+    }
+    LRFDInput.LRFDLoadFactor(1, 1) = 1.25;
+    LRFDInput.LRFDLoadFactor(2, 1) = 1.75;
+    Compute_LRFD_Distributed_Loads();
+    for (int i : {1, 6, 11}) {
+        EXPECT_NEAR(LRFDNodalLoads.LRFDNodalDistLoad(i, 1), 5.0, 1e-12) << i;
+        EXPECT_NEAR(LRFDNodalLoads.LRFDNodalDistLoad(i, 2), 10.0, 1e-12) << i;
+        int c = 1, ii = i;
+        EXPECT_NEAR(fn_LRFD_Load_at_Node(ii, c), 1.25 * 5.0 + 1.75 * 10.0, 1e-12);
+    }
+    EXPECT_EQ(LRFDNodalLoads.LRFDLoadTypeName(1).trimmed(), "Dead Loads");
+    EXPECT_EQ(LRFDNodalLoads.LRFDLoadTypeName(13).trimmed(), "Special Loads");
+    const std::string rpt = Text(UNIT_REPORT);
+    EXPECT_NE(rpt.find("Sums of Distributed Lateral Load Per Unit Length due to Dead Loads"), std::string::npos);
+    EXPECT_NE(rpt.find("Sums of Distributed Lateral Load Per Unit Length due to Live Loads"), std::string::npos);
+    EXPECT_EQ(rpt.find("due to Earthquake Loads"), std::string::npos);
+}
+
+class HeadSystem : public Pile_Units {};
+
+TEST_F(HeadSystem, SolvesARegularSystemAndRefusesASingularOne)
+{
+    RunState = RunState_Block{};
+    // Column-stored: a[column][row].
+    double a[5][5] = {{4, 1, 0, 0, 0}, {1, 4, 1, 0, 0}, {0, 1, 4, 1, 0}, {0, 0, 1, 4, 0}, {0, 0, 0, 0, 0}};
+    double x[5] = {0, 0, 0, 0, 0};
+    // Right-hand side of the solution (1, 2, 3, 4).
+    double r[5] = {4 + 2, 1 + 8 + 3, 2 + 12 + 4, 3 + 16, 0};
+    int n = 4;
+    Solve_Gauss_Elimination(a, r, x, n);
+    EXPECT_EQ(RunState.i_Error_Code, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(x[i], i + 1.0, 1e-12);
+
+    // Two equal rows: the second pivot vanishes to round-off.
+    double s[5][5] = {{1, 1, 0, 0, 0}, {2, 2, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}};
+    double rs[5] = {1, 1, 1, 1, 0};
+    Solve_Gauss_Elimination(s, rs, x, n);
+    EXPECT_EQ(RunState.i_Error_Code, 211);
+    std::string rpt = Text(UNIT_REPORT), msg = Text(UNIT_RUNMSG);
+    EXPECT_NE(rpt.find("Problem:  Solution failed due to small pivot value in Gauss solver."), std::string::npos);
+    EXPECT_NE(rpt.find("          Node number = 2"), std::string::npos);
+    EXPECT_NE(rpt.find("[A] matrix "), std::string::npos);
+    EXPECT_NE(msg.find("Problem:  Solution failed due to small pivot value."), std::string::npos);
+}
