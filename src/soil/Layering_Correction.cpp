@@ -314,6 +314,7 @@ void March_Equivalent_Depth(int L, PuFn pu)
     // is bounded far below any pile and then falls back to the true depth.
     double depth_limit = 100.0 * (PYCurveState.rd_PileLength > zt ? PYCurveState.rd_PileLength : zt);
     if (!(depth_limit > 1000.0 * D)) depth_limit = 1000.0 * D;
+    if (depth_limit > 1.0e7 * D) depth_limit = 1.0e7 * D;
     const long max_steps = (long)(depth_limit / D) + 1;
     double G_prev = -F0;
     double p_prev = pu(0.0, 0, G_prev);
