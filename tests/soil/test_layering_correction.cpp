@@ -9,6 +9,7 @@
 
 #include "../report/Report_Capture.h"
 #include "Soil_Test_Profile.h"
+#include "data/UserPYCurves.h"
 #include "soil/Layering_Correction.h"
 
 using namespace quirn;
@@ -208,4 +209,57 @@ TEST_F(LayeringCorrection, SandIntegralMatchesNumericalIntegralOfAPIResistance)
     EXPECT_NEAR(SoilLayerTable.F1Layer(1), integral, 0.005 * integral);
     // The weaker clay below reaches that integral deeper than its true top.
     EXPECT_GT(SoilLayerTable.XLayerTopEq(2), 120.0);
+}
+
+TEST_F(LayeringCorrection, IntegralsOfUserCurveLiquefiedSandAndLoessLayers)
+{
+    // Each of these layers above a soft clay adds its own pu integral to the
+    // F0 of the clay: user curves by the last points of their two curves,
+    // liquefied sand by the 150 mm resistance of Rollins' curve, loess by
+    // 0.409 qc b (with the reduction of qc above two diameters).
+    const double b = 24.0;
+    {
+        Start();
+        Test_Layer user{"User p-y", 120.0, 50.0 * kPcf};
+        Add_Layer(user);
+        Add_Layer(Soft_Clay(360.0));
+        UserPYCurves.XUserPYCurve(1) = 0.0;
+        UserPYCurves.XUserPYCurve(2) = 120.0;
+        UserPYCurves.i_Num_UserPY_Points(1) = 2;
+        UserPYCurves.i_Num_UserPY_Points(2) = 3;
+        UserPYCurves.UserPYResistance(1, 2) = 100.0;
+        UserPYCurves.UserPYResistance(2, 3) = 700.0;
+        Compute_Layering_Correction();
+        EXPECT_NEAR(SoilLayerTable.F1Layer(1), 0.5 * (100.0 + 700.0) * 120.0, 1e-6);
+        UserPYCurves = UserPYCurves_Block{};
+    }
+    {
+        Start();
+        Add_Layer(Test_Layer{"Liq Sand", 120.0, 60.0 * kPcf});
+        Add_Layer(Soft_Clay(360.0));
+        Compute_Layering_Correction();
+        const double bm = b * 0.0254, Pd = 3.81 * std::log(bm) + 5.6;
+        double integral = 0.0;
+        const int n = 20000;
+        for (int k = 0; k < n; ++k) {
+            const double z = (k + 0.5) * 120.0 / n, x = z * 0.0254 + 1.0;
+            double p150 = 3.0e-7 * std::pow(x, 6.05) * std::pow(420.0 * std::pow(x, 0.11), 2.85 * std::pow(x, -0.41));
+            p150 = std::min(p150, 15.0);
+            integral += Pd * p150 * 5.710146660845636 * 120.0 / n;
+        }
+        EXPECT_NEAR(SoilLayerTable.F1Layer(1), integral, 1e-4 * integral);
+    }
+    {
+        Start();
+        Add_Layer(Test_Layer{"KS Loess", 120.0, 60.0 * kPcf});
+        Add_Layer(Soft_Clay(360.0));
+        SoilLayerTable.SoilQc(1) = SoilLayerTable.SoilQc(2) = 100.0;
+        Compute_Layering_Correction();
+        // qc (z / 2b + 0.5) above 2b = 48 in, then qc; one cycle. The factor
+        // steps from 1.5 to 1 at 2b, which Simpson's rule spreads over one
+        // panel.
+        const double full = 0.409 * 100.0 * b;
+        const double integral = full * (0.5 * 48.0 + 48.0 * 48.0 / (4.0 * b)) + full * (120.0 - 48.0);
+        EXPECT_NEAR(SoilLayerTable.F1Layer(1), integral, 5e-3 * integral);
+    }
 }
