@@ -62,7 +62,8 @@ void Write_Head_Conditions(int lc)
     const int units = AnalysisControl.IUNITS;
     const bool us = units == 1, si = units == 2;
     const double c1 = H.Condition1(lc), c2 = H.Condition2(lc), ax = H.AxialThrustForce(lc);
-    switch (H.LoadType(lc)) {
+    // Without a unit system only the note on the head slope is written.
+    switch (us || si ? H.LoadType(lc) : 0) {
     case 1:
         o << "Pile-head conditions are Shear and Moment (Loading Type 1)" << Endl << Endl;
         if (us) {
@@ -124,9 +125,9 @@ void Write_Head_Conditions(int lc)
         }
         break;
     default:
-        return;
+        break;
     }
-    if (us || si) o << Endl;
+    if ((us || si) && H.LoadType(lc) >= 1 && H.LoadType(lc) <= 5) o << Endl;
     if (H.LoadType(lc) == 2) {
         if (std::fabs(c2) >= 1.0e-10)
             o << "(Non-zero slope for this load does indicates rotated pile-head condition)" << Endl << Endl;
