@@ -63,33 +63,37 @@ Run_Result Run_Fixture(const std::string& fixture)
 const double kInch = 0.0254;                 // m
 const double kPound = 4.4482216152605e-3;    // kN
 
-} // namespace
-
-TEST(LateralRunEndToEnd, USCustomaryAndSIGiveTheSameElasticPileResponse)
+// Runs the same problem in both unit systems and checks that both end
+// normally and agree node by node after unit conversion; returns the US
+// customary node records of every case.
+std::vector<std::vector<Node_Record>> Run_Both_Unit_Systems(const std::string& us_fixture, const std::string& si_fixture)
 {
-    Run_Result us = Run_Fixture("run/fixtures/elastic_pile_uscs.txt");
-    Run_Result si = Run_Fixture("run/fixtures/elastic_pile_si.txt");
+    Run_Result us = Run_Fixture(us_fixture);
+    Run_Result si = Run_Fixture(si_fixture);
     for (const Run_Result* r : {&us, &si}) {
-        // Until the end-of-run summary tables are built, the engine refuses
-        // them visibly after the load cases; every other outcome is a fault.
-        bool summary_pending = r->msgs.find("cannot yet compute the summary tables") != std::string::npos;
-        if (summary_pending) {
-            EXPECT_EQ(r->status, 999);
-        } else {
-            EXPECT_EQ(r->status, 0) << r->msgs;
-            EXPECT_NE(r->report.find("The analysis ended normally."), std::string::npos);
-        }
+        EXPECT_EQ(r->status, 0) << r->msgs;
+        EXPECT_NE(r->report.find("The analysis ended normally."), std::string::npos);
         EXPECT_NE(r->msgs.find("The convergence criteria have been met for load case 2"), std::string::npos) << r->msgs;
         EXPECT_EQ(r->report.find("Runtime Error"), std::string::npos);
     }
+    // The same number of iterations in both systems.
+    auto iterations = [](const std::string& rpt) {
+        std::vector<std::string> v;
+        for (size_t at = rpt.find("Number of iterations"); at != std::string::npos; at = rpt.find("Number of iterations", at + 1))
+            v.push_back(rpt.substr(at, rpt.find('\n', at) - at));
+        return v;
+    };
+    EXPECT_EQ(iterations(us.report), iterations(si.report));
+    EXPECT_EQ(iterations(us.report).size(), 2u);
 
     auto cu = Node_Records(us.plot), cs = Node_Records(si.plot);
-    ASSERT_EQ(cu.size(), 2u);
-    ASSERT_EQ(cs.size(), 2u);
-    for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(cu.size(), 2u);
+    EXPECT_EQ(cs.size(), 2u);
+    for (size_t c = 0; c < cu.size() && c < cs.size(); ++c) {
         SCOPED_TRACE("load case " + std::to_string(c + 1));
-        ASSERT_EQ(cu[c].size(), 101u);
-        ASSERT_EQ(cs[c].size(), 101u);
+        EXPECT_EQ(cu[c].size(), 101u);
+        EXPECT_EQ(cs[c].size(), 101u);
+        if (cu[c].size() != cs[c].size() || cu[c].empty()) continue;
         double y_scale = std::fabs(cu[c][0].y), m_scale = 0.0;
         for (const Node_Record& r : cu[c]) m_scale = std::fmax(m_scale, std::fabs(r.M));
         for (size_t i = 0; i < cu[c].size(); ++i) {
@@ -98,6 +102,17 @@ TEST(LateralRunEndToEnd, USCustomaryAndSIGiveTheSameElasticPileResponse)
             EXPECT_NEAR(cs[c][i].M, cu[c][i].M * kPound * kInch, 1e-5 * m_scale * kPound * kInch) << "node " << i + 1;
         }
     }
+    return cu;
+}
+
+} // namespace
+
+TEST(LateralRunEndToEnd, USCustomaryAndSIGiveTheSameElasticPileResponse)
+{
+    auto cu = Run_Both_Unit_Systems("run/fixtures/elastic_pile_uscs.txt", "run/fixtures/elastic_pile_si.txt");
+    ASSERT_EQ(cu.size(), 2u);
+    ASSERT_EQ(cu[0].size(), 101u);
+    ASSERT_EQ(cu[1].size(), 101u);
 
     // Closed form of the long pile: EI = 29e6 psi x pi (24^4 - 23^4) / 64,
     // Es = 100 pci x 24 in, beta = (Es / 4 EI)^(1/4); free head y0 = 2 H beta / Es,
@@ -112,4 +127,15 @@ TEST(LateralRunEndToEnd, USCustomaryAndSIGiveTheSameElasticPileResponse)
     double m_free = 0.0;
     for (const Node_Record& r : cu[0]) m_free = std::fmax(m_free, std::fabs(r.M));
     EXPECT_NEAR(m_free, 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);
+}
+
+// Nonlinear user-input p-y curves and a distributed load near the head: the
+// iteration on secant moduli takes the same course in both unit systems.
+TEST(LateralRunEndToEnd, USCustomaryAndSIGiveTheSameNonlinearUserCurveResponse)
+{
+    auto cu = Run_Both_Unit_Systems("run/fixtures/user_py_pile_uscs.txt", "run/fixtures/user_py_pile_si.txt");
+    ASSERT_EQ(cu.size(), 2u);
+    ASSERT_FALSE(cu[0].empty());
+    // Beyond the first segment of the curves (0.1 in): the nonlinear range.
+    EXPECT_GT(cu[0][0].y, 0.3);
 }
