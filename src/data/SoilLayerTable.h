@@ -22,8 +22,8 @@ struct SoilLayerTable_Block {
     FArray<double, kSoilLayerSlots> KLayerTop;          // subgrade modulus k at the layer top (pci or kN/m3; initial rock modulus for WeakRock)
     FArray<double, kSoilLayerSlots> KLayerBottom;       // subgrade modulus k at the layer bottom (pci or kN/m3)
     FArray<double, kSoilLayerSlots> XLayerTopEq;        // equivalent depth of the layer top below the ground surface (in or m)
-    FArray<double, kSoilLayerSlots> F0Layer;            // layering integral of the layer's own soil (lb or kN)
-    FArray<double, kSoilLayerSlots> F1Layer;            // layering integral of the layers down to the layer bottom (lb or kN)
+    FArray<double, kSoilLayerSlots> F0Layer;            // integral of pu over the layers above the layer (lb or kN)
+    FArray<double, kSoilLayerSlots> F1Layer;            // integral of pu of the layer over its own thickness (lb or kN)
     FArray<int, kSoilLayerSlots> i_TopNodeInLayer;      // first node (curve mode: output depth) in the layer, 0 when none
     FArray<int, kSoilLayerSlots> i_BottomNodeInLayer;   // last node (curve mode: output depth) in the layer, 0 when none
 
