@@ -119,7 +119,9 @@ void Solve_Gauss_Elimination(double a[5][5], double r[5], double x[5], int& n)
 
     for (int k = 0; k < n - 1; ++k) {
         double piv = a[k][k];
-        if (!(std::fabs(piv) >= tiny)) {
+        // A pivot that is not a number is left to the not-a-number test of the
+        // load-case loop, which ends only the case.
+        if (std::fabs(piv) < tiny) {
             for (int j = 0; j < 5; ++j)
                 for (int i = 0; i < 5; ++i) head_A[j][i] = a[j][i];
             for (int i = 0; i < 5; ++i) { head_r[i] = r[i]; head_x[i] = x[i]; }

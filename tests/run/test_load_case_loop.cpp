@@ -4,6 +4,7 @@
 // only its case, and the results report of a solved case.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -132,4 +133,35 @@ TEST_F(LoadCaseLoop, ResultsTablePrintsEveryKthNodeAndCountsZeroCrossings)
     EXPECT_TRUE(Has(rpt, "Number of iterations             =              7"));
     // Soil reaction p = -Es y.
     EXPECT_DOUBLE_EQ(PileNodeArrays.P_Node(2), -50.0);
+}
+
+TEST_F(LoadCaseLoop, NotANumberEndsOnlyItsCaseAndNamesTheNodes)
+{
+    Elastic_Pile p;
+    Set_Up_Elastic_Pile(p, 1, 10000.0, 0.0);
+    // A second layer from 600 in down whose subgrade modulus is not a number:
+    // the first pass of a case clears such moduli, the next pass does not.
+    SoilLayerTable.i_Number_of_Layers = 2;
+    SoilLayerTable.XLayerBottom(1) = 600.0;
+    SoilLayerTable.XSoilPoint(2) = 600.0;
+    SoilLayerTable.XLayerTop(2) = 600.0;
+    SoilLayerTable.XLayerBottom(2) = 1500.0;
+    SoilLayerTable.XSoilPoint(3) = 600.0;
+    SoilLayerTable.XSoilPoint(4) = 1500.0;
+    SoilLayerTable.i_SoilLayer_py_Type(2) = 16;
+    SoilLayerTable.SoilKsg(3) = SoilLayerTable.SoilKsg(4) = std::nan("");
+    SoilLayerTable.i_Num_Soil_Points = 4;
+    PileHeadLoading.LoadType(2) = 1;
+    PileHeadLoading.Condition1(2) = 5000.0;
+    PileHeadLoading.i_Number_of_Loads = 2;
+    RunState.i_Number_of_Load_Cases = 2;
+    EXPECT_EQ(Run_Load_Case_Loop(p.length), 0);
+    EXPECT_EQ(RunState.i_Error_Code, 0);
+    EXPECT_EQ(LoadCaseResults.i_Case_Completed(1), kFalse);
+    EXPECT_EQ(LoadCaseResults.i_Case_Completed(2), kFalse);
+    std::string rpt = Text(UNIT_REPORT), msg = Text(UNIT_RUNMSG);
+    EXPECT_EQ(Count(rpt, "**** Runtime Error No. 28 ****"), 2);
+    EXPECT_TRUE(Has(rpt, "Top deflection is Not-A-Number after iteration 2"));
+    EXPECT_TRUE(Has(msg, "Iteration 2, computed soil modulus Es is not-a-number at node 51"));
+    EXPECT_EQ(Count(msg, "The analysis ended due to runtime error No. 28."), 2);
 }
