@@ -225,3 +225,18 @@ TEST_F(ResultsSummary, LRFDNarrowWithShearWritesTwoPerformanceTables)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ResultsSummary, DecimalCommaInTheReportPointInThePlotFile)
+{
+    Set_Decimal_Comma(true);
+    Solved_Case(1, 1, 1.0, 0.0, 0.0, 0.125, -0.01, 2.5, 1.0, 1.0);
+    Write_Results_Summary();
+    const std::string rpt = Report_Text();
+    EXPECT_TRUE(Contains(rpt, "Maximum pile-head deflection = 0,1250000000 inches\n"));
+    EXPECT_TRUE(Contains(rpt, "Maximum pile-head rotation   = -0,0100000000 radians = -0,572958 deg. \n"));
+    EXPECT_EQ(Plot_Lines()[0].substr(0, 30), "  0.1000000E+01  0.1250000E+00");
+}
+
+} // namespace
