@@ -221,3 +221,29 @@ TEST_F(LRFDLoads, EveryCallStartsFromClearedTotals)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LRFDLoads, ThrustThatIsNotANumberStillGetsALevelIndex)
+{
+    // A flexure factor of zero never comes from the reader (it stores 0.75);
+    // set by hand it makes the thrust of a zero axial force undefined, which
+    // must neither break the sort nor leave an index outside the table.
+    Group(1, 1, 100.0, 0.0, 0.0);
+    Group(2, 2, 0.0, 0.0, 1000.0);
+    Combination(1, {{2, 1.0}}, 0.9, 0.9, "Axial");
+    Combination(2, {{1, 1.0}}, 0.0, 0.9, "Lateral, no factor");
+    Combination(3, {{2, 2.0}}, 0.9, 0.9, "Twice axial");
+    Compute_LRFD_Loads();
+    const LRFDFactoredLoads_Block& L = LRFDFactoredLoads;
+    ASSERT_EQ(L.i_Number_of_LRFD_Thrusts, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_GE(L.i_LRFD_Thrust_Index(i), 1);
+        EXPECT_LE(L.i_LRFD_Thrust_Index(i), 3);
+    }
+    EXPECT_NEAR(L.LRFDAxialThrust(L.i_LRFD_Thrust_Index(1)), 1000.0 / 0.9 / 1000.0, 1e-12);
+    EXPECT_NEAR(L.LRFDAxialThrust(L.i_LRFD_Thrust_Index(3)), 2000.0 / 0.9 / 1000.0, 1e-12);
+    EXPECT_LT(L.i_LRFD_Thrust_Index(1), L.i_LRFD_Thrust_Index(3));
+}
+
+} // namespace

@@ -365,3 +365,30 @@ TEST_F(LRFDPerformanceCheck, WideTableColumns)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LRFDPerformanceCheck, CombinationWithoutSolutionKeepsItsRowAndAValidNode)
+{
+    // An unsolved combination leaves no node of the largest moment; the
+    // capacity of a non-tapered elastic-plastic section is then taken at the
+    // section's first node instead of outside the node table.
+    PileHeadLoading.i_Number_of_Loads = 2;
+    PileSectionRecords(1).i_SectionType = 12;
+    PileSectionRecords(1).i_ElasticShape = 2;
+    PileNodeArrays.Section_First_Node(1) = 1;
+    PileNodeArrays.Section_Last_Node(1) = 5;
+    NodeMomentCapacity(1) = 2.0e6;
+    LoadCaseResults.Node_Mmax_Section_Case(1, 1) = 3;
+    NodeMomentCapacity(3) = 1.0e6;
+    LoadCaseResults.Mmax_Section_Case(1, 1) = 4.5e5;
+    LoadCaseResults.Node_Mmax_Section_Case(1, 2) = 0;  // combination 2 has no solution
+    Check_LRFD_Performance();
+    EXPECT_DOUBLE_EQ(LRFDPerformance.LRFDFactMomentCap(1, 1), 0.9e6);
+    EXPECT_DOUBLE_EQ(LRFDPerformance.LRFDFactMomentCap(1, 2), 1.8e6);
+    EXPECT_DOUBLE_EQ(LRFDPerformance.LRFDMomentFraction(1, 2), 0.0);
+    const std::vector<std::string> lines = Report_Lines();
+    EXPECT_EQ(lines[7].substr(0, 4), "  2 ");  // the unsolved combination's row
+}
+
+} // namespace
