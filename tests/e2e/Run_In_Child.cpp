@@ -76,6 +76,33 @@ int Run_LGO_In_Child(const std::string& dir, int interface_number, int decimal_m
     return status;
 }
 
+std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs, int decimal_mode)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        for (const std::string& dir : dirs) {
+            int status = -99999;
+            if (chdir(dir.c_str()) == 0) status = LGO(10009, decimal_mode);
+            if (write(fds[1], &status, sizeof status) != (ssize_t)sizeof status) _exit(2);
+        }
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::vector<int> statuses;
+    int status = 0;
+    while (read(fds[0], &status, sizeof status) == (ssize_t)sizeof status) statuses.push_back(status);
+    close(fds[0]);
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0 || statuses.size() != dirs.size()) return {};
+    return statuses;
+}
+
 int Run_LGO_Here(const std::string& dir, int interface_number, int decimal_mode)
 {
     char cwd[4096];

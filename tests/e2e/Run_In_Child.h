@@ -2,6 +2,7 @@
 // end-to-end run starts from a fresh process state, and brings back the status.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace quirn_test {
 
@@ -16,6 +17,10 @@ void Write_Names(const std::string& dir);
 // Calls LGO(interface_number, decimal_mode) with dir as working directory in a
 // forked child; returns its status (or -99999 when the child crashed).
 int Run_LGO_In_Child(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);
+// Calls LGO once per directory, in order, all in one forked child process
+// (what carries over between calls); returns the statuses, or an empty list
+// when the child crashed.
+std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs, int decimal_mode = 1);
 // Calls LGO in this process with dir as working directory (for carry-over tests).
 int Run_LGO_Here(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);
 // Path of a fixture under tests/.

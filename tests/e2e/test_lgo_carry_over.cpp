@@ -1,0 +1,95 @@
+// Two analyses in one process: what the start-up resets and what carries
+// over from the earlier call.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Run_In_Child.h"
+
+using namespace quirn_test;
+
+namespace {
+
+struct TempDir {
+    std::string path = Make_Temp_Dir();
+    ~TempDir() { Remove_Tree(path); }
+    std::string operator/(const std::string& f) const { return path + "/" + f; }
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Example(const std::string& name) { return Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/" + name); }
+
+// The soft-clay example with a shear strength above the range of the
+// criterion's data (1250 psf), which records a warning in every load case.
+std::string Soft_Clay_With_Warning()
+{
+    std::string text = Example("pipe_in_soft_clay_uscs.txt");
+    const std::string from = "50.0 800.0 0.01";
+    size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), "50.0 1500.0 0.01");
+    return text;
+}
+
+void Prepare(const TempDir& d, const std::string& input)
+{
+    Write_Names(d.path);
+    Write_File(d / "input.txt", input);
+}
+
+} // namespace
+
+TEST(LgoCarryOver, SameInputTwiceGivesTheSameResults)
+{
+    TempDir a, b;
+    Prepare(a, Example("pipe_in_soft_clay_uscs.txt"));
+    Prepare(b, Example("pipe_in_soft_clay_uscs.txt"));
+    const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, b.path});
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(st[0], 0);
+    EXPECT_EQ(st[1], 0);
+    EXPECT_EQ(Read_File(a / "plot.txt"), Read_File(b / "plot.txt"));
+}
+
+TEST(LgoCarryOver, UntaggedInputAfterAGoodRunStillStopsAtThePilePropertyCheck)
+{
+    // The start-up clears the count of pile-property points, so the sections
+    // of the earlier run are not taken for the new one.
+    TempDir a, b;
+    Prepare(a, Example("pipe_in_sand_si.txt"));
+    Prepare(b, "NOT A TAGGED INPUT\n");
+    const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, b.path});
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(st[0], 0);
+    EXPECT_EQ(st[1], 117);
+    EXPECT_TRUE(Contains(Read_File(b / "report.txt"), "The analysis ended due to input error No. 17."));
+}
+
+TEST(LgoCarryOver, CleanRunAfterARunWithWarningsHasNoWarningLines)
+{
+    TempDir a, b;
+    Prepare(a, Soft_Clay_With_Warning());
+    Prepare(b, Example("pipe_in_soft_clay_uscs.txt"));
+    const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, b.path});
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(st[0], -3041);
+    EXPECT_TRUE(Contains(Read_File(a / "msgs.txt"), "The analysis ended with one or more warning messages."));
+    EXPECT_TRUE(Contains(Read_File(a / "report.txt"), "Summary of Warning Messages"));
+
+    EXPECT_EQ(st[1], 0);
+    EXPECT_FALSE(Contains(Read_File(b / "msgs.txt"), "warning messages"));
+    EXPECT_FALSE(Contains(Read_File(b / "report.txt"), "Summary of Warning Messages"));
+    EXPECT_FALSE(Contains(Read_File(b / "report.txt"), "No error or warning messages"));
+    EXPECT_TRUE(Contains(Read_File(b / "report.txt"), "The analysis ended normally. "));
+}
+
+TEST(LgoCarryOver, WrongInterfaceBetweenRunsChangesNothing)
+{
+    TempDir a, b, c;
+    Prepare(a, Example("pipe_in_soft_clay_uscs.txt"));
+    Prepare(c, Example("pipe_in_soft_clay_uscs.txt"));
+    const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, c.path});
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(Read_File(a / "plot.txt"), Read_File(c / "plot.txt"));
+}
