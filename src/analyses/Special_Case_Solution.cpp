@@ -139,7 +139,6 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     Assign_Nodes_To_Sections(N);
     Assign_Nodes_To_Layers(N);
     if (lrfd) Compute_LRFD_Distributed_Loads();
-    if (Failed()) return false;
 
     int mp = setup.soil_movement_profile;
     if (mp >= 0 && mp <= 100 && SoilMovementProfiles.i_SoilMovementPoints(mp) > 1) Compute_Soil_Movement_at_Nodes(N, mp);

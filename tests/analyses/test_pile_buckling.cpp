@@ -232,3 +232,22 @@ TEST_F(PileBuckling, TrialCountBeyondTheTablesIsLimited)
     std::string report = Text(UNIT_REPORT);
     EXPECT_NE(report.find("The number of pile buckling trials (150) exceeds the maximum of 101"), std::string::npos);
 }
+
+TEST_F(PileBuckling, StatusLeftByAnEarlierAnalysisStopsTheFirstTrial)
+{
+    Elastic_Pile p;
+    Prepare(p, 5, 100.0, 500.0, 1000.0);
+    PileSectionRecords(1).i_SectionType = 1;
+    PileSectionRecords(1).rd_AxialCompCapacity = 300.0;
+    RunState.i_Error_Code = 248;  // the pushover ended at its deflection limit
+    Compute_Pile_Buckling();
+    EXPECT_EQ(RunState.i_Error_Code, 248);
+    std::string report = Text(UNIT_REPORT), plot = Text(UNIT_PLOT), msgs = Text(UNIT_RUNMSG);
+    // The capacity warning comes before the first trial; nothing after it.
+    EXPECT_NE(report.find("WARNING:  The maximum compression loading"), std::string::npos);
+    EXPECT_EQ(report.find("Results of Pile Buckling Analysis"), std::string::npos);
+    EXPECT_TRUE(Records(plot, "Line 18").empty());
+    EXPECT_TRUE(Records(plot, "Line 17a").empty());
+    EXPECT_NE(msgs.find("Computing lateral response of pile buckling trial 1\n"), std::string::npos);
+    EXPECT_EQ(msgs.find("buckling trial 2"), std::string::npos);
+}
