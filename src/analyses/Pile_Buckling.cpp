@@ -286,7 +286,16 @@ void Compute_Pile_Buckling()
     BucklingResults_Block& B = BucklingResults;
     Limit_Special_Points(sc.i_BucklingLoads, "pile buckling trials");
     Limit_Compression_Range();
-    const int N = sc.i_BucklingLoads;
+    int N = sc.i_BucklingLoads;
+    if (sc.i_BucklingFixity < 0 || sc.i_BucklingFixity > 2) {
+        // Without a known head condition a trial would run on whatever head
+        // values an earlier case left.
+        for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+            Out(unit) << Endl << "No pile buckling trial was computed: the pile-head fixity (" << I(sc.i_BucklingFixity)
+                      << ") must be 0, 1 or 2." << Endl << Endl;
+        }
+        N = 0;
+    }
     const double tmin = sc.rd_BucklingMinCompression, tmax = sc.rd_BucklingMaxCompression;
 
     int count = 0;

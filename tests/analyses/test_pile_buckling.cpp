@@ -251,3 +251,16 @@ TEST_F(PileBuckling, StatusLeftByAnEarlierAnalysisStopsTheFirstTrial)
     EXPECT_NE(msgs.find("Computing lateral response of pile buckling trial 1\n"), std::string::npos);
     EXPECT_EQ(msgs.find("buckling trial 2"), std::string::npos);
 }
+
+TEST_F(PileBuckling, UnknownFixityRunsNoTrial)
+{
+    Elastic_Pile p;
+    Prepare(p, 3, 100.0, 500.0, 1000.0);
+    SpecialAnalysisControl.i_BucklingFixity = 3;
+    PileSolutionScalars.rd_Head_Deflection = 0.7;  // left by an earlier case
+    Compute_Pile_Buckling();
+    EXPECT_EQ(RunState.i_Error_Code, 247);
+    std::string report = Text(UNIT_REPORT), msgs = Text(UNIT_RUNMSG);
+    EXPECT_NE(report.find("the pile-head fixity (3) must be 0, 1 or 2"), std::string::npos);
+    EXPECT_EQ(msgs.find("buckling trial 1"), std::string::npos);
+}

@@ -254,3 +254,22 @@ TEST_F(Pushover, StepCountBeyondTheTablesIsLimited)
     std::string report = Text(UNIT_REPORT);
     EXPECT_NE(report.find("The number of pushover steps (150) exceeds the maximum of 101"), std::string::npos);
 }
+
+TEST_F(Pushover, SIReportAndRecordLabels)
+{
+    Elastic_Pile p;
+    Prepare(p, 1, 1, 1, 0.01, 0.01);
+    AnalysisControl.IUNITS = 2;
+    Set_Unit_Labels(2);
+    Compute_Pushover();
+    ASSERT_EQ(RunState.i_Error_Code, 0);
+    std::string report = Text(UNIT_REPORT), plot = Text(UNIT_PLOT);
+    EXPECT_NE(report.find(" - Computations use fixed-head conditions\n"), std::string::npos);
+    EXPECT_NE(report.find(" Number   Condition   meters       kN     kN-m (abs)  kN (abs)    meters     meters  \n"),
+              std::string::npos);
+    EXPECT_NE(report.find("Minimum pushover deflection                            =     0.010000 m\n"), std::string::npos);
+    EXPECT_NE(report.find("\n    1    Fixed-head"), std::string::npos);
+    EXPECT_EQ(Records(plot, "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)")
+                  .size(),
+              1u);
+}

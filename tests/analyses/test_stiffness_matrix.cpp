@@ -226,3 +226,22 @@ TEST_F(StiffnessMatrix, UnknownMethodSolvesNoCase)
     EXPECT_EQ(msgs.find("Computing pile response for pile-head stiffness matrix case"), std::string::npos);
     EXPECT_NE(msgs.find("The pile-head stiffness matrix was not computed"), std::string::npos);
 }
+
+TEST_F(StiffnessMatrix, SIRunsSubstituteSmallLoadsAndPrintSIUnits)
+{
+    Elastic_Pile p;
+    Prepare(p, 0, 1, 1);
+    AnalysisControl.IUNITS = 2;
+    Set_Unit_Labels(2);
+    SpecialAnalysisControl.KmatrixCaseLoads(1) = 0.0;
+    SpecialAnalysisControl.KmatrixCaseLoads(2) = 0.0;
+    Run_Analysis();
+    EXPECT_DOUBLE_EQ(PileHeadLoading.Condition1(1), 0.0444822);
+    EXPECT_DOUBLE_EQ(PileHeadLoading.Condition2(2), 0.0001129848);
+    std::string report = Text(UNIT_REPORT);
+    EXPECT_NE(report.find("     meters       radians       kN          kN-m          kN/m        kN-m/m  \n"),
+              std::string::npos);
+    EXPECT_NE(report.find("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  \n"
+                          "     meters       radians       kN           kN-m        kN/rad      kN-m/rad \n"),
+              std::string::npos);
+}

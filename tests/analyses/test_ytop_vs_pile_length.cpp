@@ -151,3 +151,25 @@ TEST_F(YtopVsLength, SummaryOnlyOptionIsKept)
     Compute_Ytop_vs_Pile_Length(lc);
     EXPECT_TRUE(Is_True(AnalysisOptions.PrintSummaryOnly));
 }
+
+TEST_F(YtopVsLength, SIReportInMeters)
+{
+    Elastic_Pile p;
+    p.ground = 900.0;
+    Set_Up_Special_Pile(p, 3, 10.0, 5000.0, 20.0);
+    AnalysisControl.IUNITS = 2;
+    Set_Unit_Labels(2);
+    int lc = 1;
+    Compute_Ytop_vs_Pile_Length(lc);
+    std::string report = Text(UNIT_REPORT), plot = Text(UNIT_PLOT);
+    EXPECT_NE(report.find("Boundary Condition Type 3, Shear and Rotational Restraint\n\n"
+                          "Shear      =             10. kN\n"
+                          "Rot. Rest. =   0.5000000E+04 m-kN/Radian\n"
+                          "Axial Load =             20. kN\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("   meters        meters         kN-m           kN  \n"), std::string::npos);
+    // Lengths stay in meters.
+    EXPECT_NE(report.find("\n      1200."), std::string::npos);
+    EXPECT_EQ(Records(plot, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)").size(),
+              static_cast<size_t>(LengthTrialResults.i_Number_of_Length_Trials(1)));
+}
