@@ -126,7 +126,9 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
         A.X_Node(i) = (i - 1) * S.rd_Increment_Length;
         A.Z_Node(i) = A.X_Node(i) * cb;
         if (setup.set_distributed_loads && !lrfd) {
-            double x = A.X_Node(i);
+            // The tip node carries the load of its half spacing whatever
+            // rounding left in (N-1) h.
+            double x = (i == N) ? PYCurveState.rd_PileLength : A.X_Node(i);
             double w = fn_Distributed_Load_at_Depth_X(x, profile);
             A.Q_Node(i) = w;
             A.W_Node(i) = w;

@@ -10,6 +10,7 @@
 
 #include "Special_Test_Setup.h"
 #include "analyses/Special_Analyses.h"
+#include "run/Load_Case_Loop.h"
 
 using namespace quirn;
 using namespace quirn_test;
@@ -172,4 +173,28 @@ TEST_F(YtopVsLength, SIReportInMeters)
     EXPECT_NE(report.find("\n      1200."), std::string::npos);
     EXPECT_EQ(Records(plot, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)").size(),
               static_cast<size_t>(LengthTrialResults.i_Number_of_Length_Trials(1)));
+}
+
+TEST_F(YtopVsLength, FullLengthTrialRepeatsTheLoadCaseWithItsDistributedLoad)
+{
+    Elastic_Pile p;
+    p.length = 1000.0;
+    Set_Up_Special_Pile(p, 2, 5000.0, 0.0);
+    AnalysisOptions.b_UseDistributedLoadingONE = kTrue;
+    DistributedLoadProfiles.i_DistLoadPoints(0) = 2;
+    DistributedLoadProfiles.DistLoadDepth(1, 0) = 0.0;
+    DistributedLoadProfiles.DistLoadDepth(2, 0) = 1000.0;
+    DistributedLoadProfiles.DistLoadValue(1, 0) = 20.0;
+    DistributedLoadProfiles.DistLoadValue(2, 0) = 20.0;
+    PileHeadLoading.ComputeYtopVsLength(1) = kTrue;
+    // The load-case loop runs the trials right after the solved case.
+    ASSERT_EQ(Run_Load_Case_Loop(p.length), 1);
+    ASSERT_EQ(RunState.i_Error_Code, 0);
+    const LengthTrialResults_Block& T = LengthTrialResults;
+    ASSERT_GE(T.i_Number_of_Length_Trials(1), 1);
+    EXPECT_NEAR(T.Ytop_Trial(1), LoadCaseResults.Ytop_Case(1), 1e-12 * std::fabs(LoadCaseResults.Ytop_Case(1)));
+    EXPECT_NEAR(T.Mmax_Trial(1), LoadCaseResults.Mmax_Case(1), 1e-9 * std::fabs(LoadCaseResults.Mmax_Case(1)));
+    // The fixed head with a distributed load deflects more than under the
+    // head shear alone.
+    EXPECT_GT(T.Ytop_Trial(1), 5000.0 * p.beta() / p.Es());
 }
