@@ -149,8 +149,9 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     A.Y_Node.fill(0.0);
 
     // Initial soil moduli: soil acts at and below the ground surface; vuggy
-    // limestone layers set theirs from the start. Their pass follows every
-    // node, as the moduli of the layer's nodes are only final after the last.
+    // limestone layers set theirs from the start. Their pass is repeated after
+    // each node's initial modulus; the moduli left are those of the last pass,
+    // and the count of rock layers above goes on from its value on entry.
     const int nl = Layer_Count();
     for (int i = 1; i <= N; ++i) {
         A.Es_Node(i) = A.Z_Node(i) >= S.rd_Ground_Surface_Depth ? 50000.0 : 0.0;
