@@ -41,7 +41,7 @@ void Set_Up_Layer(int code)
     PileSolutionScalars.i_Bottom_Node = 11;
 }
 
-// User curves of the spec example: a layer from 120 to 240 in.
+// User curves of a worked example: a layer from 120 to 240 in.
 void Set_User_Curves(int n_top, int n_bottom)
 {
     SoilLayerTable.XLayerTop(1) = 120.0;
