@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnCase{7, 3, "gpk"}, ColumnCase{8, 1, "g"}, ColumnCase{9, 4, "gnre"},
                       ColumnCase{10, 5, "gckqm"}, ColumnCase{11, 2, "gc"}, ColumnCase{12, 6, "gtnQDP"},
                       ColumnCase{13, 7, "gUhvGiE"}, ColumnCase{14, 2, "gQ"}, ColumnCase{15, 5, "gcpek"},
-                      ColumnCase{16, 2, "gs"}));
+                      ColumnCase{16, 2, "gs"}),
+    [](const ::testing::TestParamInfo<ColumnCase>& info) { return "SoilCode" + std::to_string(info.param.code); });
 
 TEST_F(SoilLayersBlock, FrozenSoilReadsNoPropertyLineButKeepsItsRows)
 {

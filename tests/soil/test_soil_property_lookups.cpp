@@ -4,6 +4,8 @@
 // values are worked by hand from the layer values.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 
 #include "soil/Soil_Lookups.h"
@@ -44,6 +46,13 @@ struct InterfaceCase {
     double expected;
 };
 
+// Names a case by its two soil-type codes and its row ("Upper1_Lower10_2").
+std::string Interface_Case_Name(const ::testing::TestParamInfo<InterfaceCase>& info)
+{
+    return "Upper" + std::to_string(info.param.upper) + "_Lower" + std::to_string(info.param.lower) + "_" +
+           std::to_string(info.index);
+}
+
 class ShearStrengthAtInterface : public Soil_Profile_Test,
                                  public ::testing::WithParamInterface<InterfaceCase> {};
 
@@ -73,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InterfaceCase{SoftClay, UserPY, 700.0, 0.0, 700.0},        // clay over user curve
                       InterfaceCase{UserPY, SoftClay, 0.0, 700.0, 700.0},        // user curve over clay
                       InterfaceCase{ElastSG, MassRock, 0.0, 900.0, 900.0},       // elastic over rock
-                      InterfaceCase{StfClyAK, ElastSG, 300.0, 0.0, 300.0}));      // clay over elastic
+                      InterfaceCase{StfClyAK, ElastSG, 300.0, 0.0, 300.0}),       // clay over elastic
+    Interface_Case_Name);
 
 TEST_F(ShearStrength, AtThePileTipOnAnInterfaceTakesTheUpperLayer)
 {
