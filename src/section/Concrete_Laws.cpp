@@ -1,0 +1,226 @@
+// Concrete stress-strain laws of the fibre model: the parabolic law with a
+// straight descending branch and tension cracking for the section concrete and
+// the cover, the confined-concrete law of Mander for the confined core, and
+// the parabola of the concrete filling a pipe core; with the parameters Ec,
+// ft, eps0 and the cracking strain formed from f'c in ksi.
+#include "section/Concrete_Laws.h"
+
+#include <cmath>
+
+#include "data/CurrentSection.h"
+#include "data/ManderParams.h"
+#include "data/MaterialCodes.h"
+#include "data/MomentCurvatureResults.h"
+#include "data/NeutralAxisState.h"
+#include "data/SliceStresses.h"
+
+namespace quirn {
+
+namespace {
+
+constexpr double kKsiToKPa = 6894.757291;
+constexpr double kCrushStrain = 0.0038;     // strain beyond which concrete is crushed
+constexpr double kCrushedStress = 0.001;    // token stress of crushed concrete
+
+int Slice_Count()
+{
+    int n = CurrentSection.NumSlices;
+    return n > kNumSlices ? kNumSlices : n;
+}
+
+// Curvature of the current point (curve point i_CurvePoint of thrust level
+// i_ThrustLevel); 0 before any point has been set.
+double Current_Curvature()
+{
+    const CurrentSection_Block& cs = CurrentSection;
+    const int j = cs.i_CurvePoint;
+    const int k = cs.i_ThrustLevel;
+    if (j < 1 || j > kMEICurvePoints || k < 1 || k > kMEIThrusts) return 0.0;
+    return MomentCurvatureResults.MCCurvature(j, k);
+}
+
+// Strain of the bottom fibre at the current point, without prestrain.
+double Bottom_Fibre_Strain()
+{
+    return (NeutralAxisState.rd_NADepth - CurrentSection.rd_Depth) * Current_Curvature();
+}
+
+// Tension branch shared by the section, cover and confined laws: the
+// parabola up to the tensile strength, zero once the concrete has cracked.
+double Tension_Stress(double e)
+{
+    CurrentSection_Block& cs = CurrentSection;
+    if (!Is_True(cs.b_ConcreteCracked)) {
+        const double r = std::fabs(e / cs.rd_Eps0);
+        const double s = -cs.rd_Fc * (2.0 * r - r * r);
+        if (s < cs.rd_Ft || Is_True(cs.b_TensionCracked)) {
+            cs.b_ConcreteCracked = kTrue;
+            return 0.0;
+        }
+        return s;
+    }
+    return 0.0;
+}
+
+// Section and cover concrete: parabola to eps0, straight line down to
+// 0.85 f'c at the crushing strain, token stress beyond.
+void Unconfined_Law(FArray<double, kNumSlices>& stress)
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const int n = Slice_Count();
+    stress.fill(0.0);
+    // Concrete without strength (or without a concrete law) carries nothing.
+    if (!(cs.rd_Fc > 0.0) || !(cs.rd_Eps0 > 0.0)) return;
+    const double fc = cs.rd_Fc;
+    const double e0 = cs.rd_Eps0;
+    for (int i = 1; i <= n; ++i) {
+        const double e = cs.SliceStrain(i);
+        double s;
+        if (e <= 0.0) {
+            s = Tension_Stress(e);
+        } else if (e <= kCrushStrain) {
+            const double r = e / e0;
+            if (r < 1.0) s = fc * (2.0 * r - r * r);
+            else if (kCrushStrain > e0) s = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
+            else s = fc;   // peak strain at or beyond the crushing strain: no descending branch
+        } else {
+            s = kCrushedStress;
+        }
+        stress(i) = s;
+    }
+}
+
+} // namespace
+
+void Calc_Confined_Concrete_Params(const int& model)
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const bool si = cs.i_SectionUnits == 2;
+    // The parameters are formed in ksi; SI values are converted for the
+    // computation and the input values are restored exactly afterwards.
+    const double fc_in = cs.rd_Fc;
+    const double fy_in = cs.rd_BarFy;
+    const double e_in = cs.rd_BarE;
+    if (si) {
+        cs.rd_Fc /= kKsiToKPa;
+        cs.rd_BarFy /= kKsiToKPa;
+        cs.rd_BarE /= kKsiToKPa;
+    }
+    if (model == MaterialCodes.i_ConcreteModel_None) {
+        cs.rd_Ec = 0.0;
+    } else if (model == MaterialCodes.i_ConcreteModel_Parabola) {
+        const double fc = cs.rd_Fc;
+        if (fc > 0.0) {
+            const double s = std::sqrt(1000.0 * fc);
+            cs.rd_Ec = 57.0 * s;
+            cs.rd_Ft = (cs.i_SteelType == MaterialCodes.i_SteelType_Rebar) ? -0.0075 * s : -0.004 * s;
+            cs.rd_Eps0 = 1.7 * fc / cs.rd_Ec;
+            // A tensile strength beyond the parabola's peak is reached at its peak.
+            const double q = 1.0 + cs.rd_Ft / fc;
+            cs.rd_EpsCrack = -(1.0 - std::sqrt(q > 0.0 ? q : 0.0)) * cs.rd_Eps0;
+        } else {
+            // Concrete without strength: no stiffness, no strength.
+            cs.rd_Ec = 0.0;
+            cs.rd_Ft = 0.0;
+            cs.rd_Eps0 = 0.0;
+            cs.rd_EpsCrack = 0.0;
+        }
+        if (si) {
+            cs.rd_Ec *= kKsiToKPa;
+            cs.rd_Ft *= kKsiToKPa;
+        }
+    }
+    cs.rd_Fc = fc_in;
+    cs.rd_BarFy = fy_in;
+    cs.rd_BarE = e_in;
+}
+
+void Calc_Concrete_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const double eb = Bottom_Fibre_Strain() + cs.PrestressingStrainInConcrete;
+    cs.b_ConcreteCracked = (eb < cs.rd_EpsCrack) ? kTrue : kFalse;
+    if (cs.i_ConcreteModel != MaterialCodes.i_ConcreteModel_Parabola) {
+        SliceStresses.ConcreteStress.fill(0.0);
+        return;
+    }
+    Unconfined_Law(SliceStresses.ConcreteStress);
+}
+
+void Calc_Cover_Concrete_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const double eb = Bottom_Fibre_Strain() + cs.PrestressingStrainInConcrete;
+    cs.b_ConcreteCracked = (eb < cs.rd_EpsCrack) ? kTrue : kFalse;
+    Unconfined_Law(SliceStresses.CoverConcreteStress);
+}
+
+void Calc_Confined_Concrete_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const ManderParams_Block& mp = ManderParams;
+    const int n = Slice_Count();
+    const double eb = Bottom_Fibre_Strain();
+    cs.b_ConcreteCracked = (eb < cs.rd_EpsCrack) ? kTrue : kFalse;
+    FArray<double, kNumSlices>& stress = SliceStresses.ConfinedConcreteStress;
+    stress.fill(0.0);
+    if (!(cs.rd_Fc > 0.0) || !(cs.rd_Eps0 > 0.0)) return;
+    const double r = mp.rd_ManderR;
+    for (int i = 1; i <= n; ++i) {
+        const double e = cs.SliceStrain(i);
+        double s;
+        if (e <= 0.0) {
+            s = Tension_Stress(e);
+        } else if (e <= mp.rd_EpsCU) {
+            if (mp.rd_EpsCC > 0.0) {
+                const double x = e / mp.rd_EpsCC;
+                const double den = r - 1.0 + std::pow(x, r);
+                s = (den != 0.0) ? mp.rd_Fcc * r * x / den : 0.0;
+            } else {
+                s = 0.0;   // no confined parameters
+            }
+        } else {
+            s = kCrushedStress;
+        }
+        stress(i) = s;
+    }
+}
+
+void Calc_Core_Concrete_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    if (cs.i_CoreConcreteModel == MaterialCodes.i_ConcreteModel_None) return;
+    const int n = Slice_Count();
+    const double eb = Bottom_Fibre_Strain() + cs.PrestressingStrainInConcrete;
+    if (eb < cs.rd_EpsCrack) cs.b_ConcreteCracked = kTrue;
+    FArray<double, kNumSlices>& stress = SliceStresses.CoreConcreteStress;
+    stress.fill(0.0);
+    if (!(cs.rd_Fc > 0.0) || !(cs.rd_Eps0 > 0.0)) return;
+    const double fc = cs.rd_Fc;
+    const double e0 = cs.rd_Eps0;
+    for (int i = 1; i <= n; ++i) {
+        const double e = cs.SliceStrain(i);
+        double s = 0.0;
+        if (e <= 0.0) {
+            if (!Is_True(cs.b_ConcreteCracked)) {
+                const double rr = std::fabs(e / e0);
+                s = -fc * (2.0 * rr - rr * rr);
+                if (s < cs.rd_Ft) {
+                    s = 0.0;
+                    cs.b_ConcreteCracked = kTrue;
+                }
+            }
+        } else if (e <= kCrushStrain) {
+            const double rr = e / e0;
+            s = fc * (2.0 * rr - rr * rr);
+            // Past twice the peak strain the parabola would turn to tension
+            // under compressive strain; the concrete then carries nothing.
+            if (s < 0.0) s = 0.0;
+        } else {
+            s = kCrushedStress;
+        }
+        stress(i) = s;
+    }
+}
+
+} // namespace quirn

@@ -1,0 +1,216 @@
+// Steel stress-strain laws of the fibre model: elastic-perfectly plastic
+// reinforcing bars, casing, pipe, pipe core and H section; the PCI power
+// formulas of the seven-wire strands (250, 270 and grade 300), the bilinear
+// laws of smooth and deformed prestressing bars, the linear-to-rupture law of
+// carbon fiber composite cable; and the Park and Paulay strain-hardening law of
+// the bars of confined sections.
+#include "section/Steel_Laws.h"
+
+#include <cmath>
+
+#include "data/CurrentSection.h"
+#include "data/ManderParams.h"
+#include "data/MaterialCodes.h"
+#include "data/PileSectionRecords.h"
+#include "data/RunState.h"
+#include "data/SliceAreas.h"
+#include "data/SliceStresses.h"
+
+namespace quirn {
+
+namespace {
+
+constexpr double kKsiToKPa = 6894.757291;
+constexpr double kStrandE = 28500.0;   // modulus of seven-wire strand (ksi)
+constexpr double kBarE = 29000.0;      // modulus of prestressing bars (ksi)
+
+int Slice_Count()
+{
+    int n = CurrentSection.NumSlices;
+    return n > kNumSlices ? kNumSlices : n;
+}
+
+// Elastic-perfectly plastic stress; yielded is set when the clamp acts.
+double Clamp_Stress(double E, double fy, double e, bool& yielded)
+{
+    double s = E * e;
+    if (s > fy) {
+        s = fy;
+        yielded = true;
+    }
+    if (s < -fy) {
+        s = -fy;
+        yielded = true;
+    }
+    return s;
+}
+
+// Size code of the first strand of the current section.
+int First_Strand_Size()
+{
+    const int s = RunState.i_Current_Section;
+    if (s < 1 || s > kMaxSections) return -1;
+    return PileSectionRecords(s).StrandSize(1);
+}
+
+// Stress of a strand or prestressing bar of the given grade at strain e (ksi,
+// or the unit system's stress for CFCC).
+double Strand_Stress(int steel_type, double e, int size_code, bool si)
+{
+    const MaterialCodes_Block& M = MaterialCodes;
+    const double ae = std::fabs(e);
+    if (steel_type == M.i_SteelType_PCI250) {
+        if (e <= -0.0076) return -(250.0 - 0.04 / (ae - 0.0064));
+        if (e <= 0.0076) return kStrandE * e;
+        return 250.0 - 0.04 / (e - 0.0064);
+    }
+    if (steel_type == M.i_SteelType_PCI270) {
+        if (e < -0.0086) return -(270.0 - 0.04 / (ae - 0.007));
+        if (e <= 0.0086) return kStrandE * e;
+        return 270.0 - 0.04 / (e - 0.007);
+    }
+    if (steel_type == M.i_SteelType_Grade300) {
+        if (e <= -0.0088846) return -(300.0 - 0.0835 / (ae - 0.0071));
+        if (e <= 0.0088846) return kStrandE * e;
+        return 300.0 - 0.0835 / (e - 0.0071);
+    }
+    double fy = 0.0;
+    if (steel_type == M.i_SteelType_Smooth145) fy = 145.0;
+    else if (steel_type == M.i_SteelType_Smooth160) fy = 160.0;
+    else if (steel_type == M.i_SteelType_Deformed) {
+        if (size_code == 1) fy = 157.0;
+        else if (size_code == 3 || size_code == 5) fy = 160.0;
+        else fy = 150.0;
+    }
+    if (fy > 0.0) {
+        bool unused = false;
+        return Clamp_Stress(kBarE, fy, e, unused);
+    }
+    if (steel_type == M.i_SteelType_CFCC) {
+        static const double kE_US[11] = {24221.42, 22480.96, 22480.96, 22480.96, 22480.96, 22480.96,
+                                         19870.26, 19870.26, 19870.26, 18419.88, 21030.57};
+        static const double kFpu_US[11] = {362.596, 354.435, 354.435, 351.146, 338.758, 335.959,
+                                           222.27,  222.294, 214.845, 206.322, 217.912};
+        static const double kE_SI[11] = {167000000.0, 155000000.0, 155000000.0, 155000000.0,
+                                         155000000.0, 155000000.0, 137000000.0, 137000000.0,
+                                         137000000.0, 127000000.0, 145000000.0};
+        static const double kFpu_SI[11] = {2500000.0, 2443730.0, 2439446.0, 2421053.0, 2335640.0, 2316347.0,
+                                           1532493.0, 1532655.0, 1481297.0, 1422530.0, 1502441.0};
+        if (size_code < 0 || size_code > 10) return 0.0;
+        const double E = si ? kE_SI[size_code] : kE_US[size_code];
+        const double fpu = si ? kFpu_SI[size_code] : kFpu_US[size_code];
+        const double eu = fpu / E;
+        if (e > -eu && e <= eu) return E * e;
+        return 0.0;   // ruptured
+    }
+    return 0.0;
+}
+
+} // namespace
+
+void Calc_Steel_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const MaterialCodes_Block& M = MaterialCodes;
+    FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
+    stress.fill(0.0);
+    const int n = Slice_Count();
+    if (cs.i_SteelType == M.i_SteelType_Rebar) {
+        bool yielded = false;
+        for (int i = 1; i <= n; ++i) stress(i) = Clamp_Stress(cs.rd_BarE, cs.rd_BarFy, cs.SliceStrain(i), yielded);
+        if (yielded && cs.NumBars > 0) cs.b_SteelYielded = kTrue;
+        return;
+    }
+    if (cs.i_SteelType >= M.i_SteelType_PCI250 && cs.i_SteelType <= M.i_SteelType_CFCC) {
+        const bool si = cs.i_SectionUnits == 2;
+        const int size_code = First_Strand_Size();
+        const double factor = (si && cs.i_SteelType != M.i_SteelType_CFCC) ? kKsiToKPa : 1.0;
+        for (int i = 1; i <= n; ++i) {
+            const double e = cs.SliceStrain(i) + cs.PrestressingStrainInSteel;
+            stress(i) = Strand_Stress(cs.i_SteelType, e, size_code, si) * factor;
+        }
+    }
+}
+
+void Calc_Confined_Rebar_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const ManderParams_Block& mp = ManderParams;
+    FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
+    stress.fill(0.0);
+    const int n = Slice_Count();
+    const double E = cs.rd_BarE;
+    const double fy = cs.rd_BarFy;
+    bool yielded = false;
+    if (!Is_True(mp.b_BarHardening)) {
+        for (int i = 1; i <= n; ++i) stress(i) = Clamp_Stress(E, fy, cs.SliceStrain(i), yielded);
+    } else {
+        const double ey = (E != 0.0) ? fy / E : HUGE_VAL;   // no modulus: no stress, no yield
+        const double esh = mp.rd_EpsSH;
+        const double esu = mp.rd_EpsSU;
+        const double p = esu - esh;
+        const double fsu = fy * mp.rd_FsuRatio;
+        const double q = (30.0 * p + 1.0) * (30.0 * p + 1.0);
+        // The hardening curve exists only for an ultimate strain beyond its onset.
+        const double m = (p > 0.0) ? ((mp.rd_FsuRatio) * q - 1.0 - 60.0 * p) / (15.0 * p * p) : 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const double e = cs.SliceStrain(i);
+            const double ae = std::fabs(e);
+            const double sg = (e < 0.0) ? -1.0 : 1.0;
+            if (ae >= ey) yielded = true;
+            double s;
+            if (ae <= ey) s = E * e;
+            else if (ae <= esh) s = sg * fy;
+            else if (ae <= esu) {
+                const double d = ae - esh;
+                s = sg * fy * ((m * d + 2.0) / (60.0 * d + 2.0) + d * (60.0 - m) / (2.0 * q));
+            } else {
+                s = sg * fsu;
+            }
+            stress(i) = s;
+        }
+    }
+    if (yielded && cs.NumBars > 0) cs.b_SteelYielded = kTrue;
+}
+
+void Calc_Casing_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    FArray<double, kNumSlices>& stress = SliceStresses.CasingStress;
+    const int n = Slice_Count();
+    bool yielded = false;
+    for (int i = 1; i <= n; ++i) stress(i) = Clamp_Stress(cs.rd_CasingE, cs.rd_CasingFy, cs.SliceStrain(i), yielded);
+    // A casing without wall carries nothing and cannot yield.
+    if (yielded && cs.rd_CasingWall > 0.0) cs.b_SteelYielded = kTrue;
+}
+
+void Calc_Core_Steel_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const SliceAreas_Block& sa = SliceAreas;
+    if (!(cs.rd_CoreSteelWall > 0.0)) return;
+    FArray<double, kNumSlices>& stress = SliceStresses.InsertStress;
+    const int n = Slice_Count();
+    bool yielded = false;
+    for (int i = sa.i_CoreTopSlice; i <= sa.i_CoreBottomSlice; ++i) {
+        if (i < 1 || i > n) continue;
+        stress(i) = Clamp_Stress(cs.rd_InsertE, cs.rd_InsertFy, cs.SliceStrain(i), yielded);
+    }
+    if (yielded) cs.b_SteelYielded = kTrue;
+}
+
+void Calc_HPile_Stress()
+{
+    CurrentSection_Block& cs = CurrentSection;
+    const SliceAreas_Block& sa = SliceAreas;
+    FArray<double, kNumSlices>& stress = SliceStresses.InsertStress;
+    const int n = Slice_Count();
+    bool yielded = false;
+    for (int i = sa.i_HTopSlice; i <= sa.i_HBottomSlice; ++i) {
+        if (i < 1 || i > n) continue;
+        stress(i) = Clamp_Stress(cs.rd_InsertE, cs.rd_InsertFy, cs.SliceStrain(i), yielded);
+    }
+    if (yielded) cs.b_SteelYielded = kTrue;
+}
+
+} // namespace quirn
