@@ -29,7 +29,5 @@ QUIRN_PENDING void Compute_PY_HyLiqSnd(int&) { Refuse_Criterion("HyLiqSnd"); }
 QUIRN_PENDING void Compute_PY_CemSilt(int&) { Refuse_Criterion("Cem Silt"); }
 QUIRN_PENDING void Compute_PY_WeakRock(int&) { Refuse_Criterion("WeakRock"); }
 QUIRN_PENDING void Compute_PY_MassRock(int&) { Refuse_Criterion("MassRock"); }
-QUIRN_PENDING void Compute_PY_KSLoess(int&) { Refuse_Criterion("KS Loess"); }
-QUIRN_PENDING void Compute_PY_Piedmont(int&) { Refuse_Criterion("Piedmont"); }
 
 } // namespace quirn
