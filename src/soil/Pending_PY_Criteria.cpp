@@ -28,6 +28,5 @@ QUIRN_PENDING void Compute_PY_LiqSand(int&) { Refuse_Criterion("Liq Sand"); }
 QUIRN_PENDING void Compute_PY_HyLiqSnd(int&) { Refuse_Criterion("HyLiqSnd"); }
 QUIRN_PENDING void Compute_PY_CemSilt(int&) { Refuse_Criterion("Cem Silt"); }
 QUIRN_PENDING void Compute_PY_WeakRock(int&) { Refuse_Criterion("WeakRock"); }
-QUIRN_PENDING void Compute_PY_MassRock(int&) { Refuse_Criterion("MassRock"); }
 
 } // namespace quirn
