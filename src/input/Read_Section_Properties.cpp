@@ -48,6 +48,11 @@ bool Read_Section_Integer(int& value)
     return !Failed_Read(Read_Free_Format({value}));
 }
 
+bool Read_Section_Values(std::initializer_list<ListItem> items)
+{
+    return !Failed_Read(Read_Free_Format(items));
+}
+
 bool Read_Section_Text_Line(std::string& line)
 {
     if (Failed_Read(Read_Input_Line(line))) return false;
@@ -88,24 +93,11 @@ static bool Known_Section_Type(int code)
     return (code >= 0 && code <= kMaxSectionType) || code == -13;
 }
 
-// Types whose remaining description (concrete, bars, strands, confinement)
-// is read by option readers this build does not have.
+// The micropile reads only its length and shear capacity: it has no cross
+// section, pile length or pile-property points, and no section analysis.
 static const char* Unavailable_Section_Type(int type)
 {
-    switch (type) {
-    case 0: return "sections of type 0 (rectangular concrete pile)";
-    case 1: return "sections of type 1 (drilled shaft)";
-    case 2: return "sections of type 2 (drilled shaft with permanent casing)";
-    case 3: return "sections of type 3 (drilled shaft with casing and core)";
-    case 5: return "sections of type 5 (round prestressed concrete pile)";
-    case 6: return "sections of type 6 (circular prestressed concrete pile with void)";
-    case 7: return "sections of type 7 (square prestressed concrete pile)";
-    case 8: return "sections of type 8 (square prestressed concrete pile with void)";
-    case 9: return "sections of type 9 (octagonal prestressed concrete pile)";
-    case 10: return "sections of type 10 (octagonal prestressed concrete pile with void)";
-    case 14: return "sections of type 14 (micropile)";
-    default: return nullptr;
-    }
+    return type == 14 ? "sections of type 14 (micropile)" : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -239,6 +231,35 @@ static bool Read_Section_Type_Lines(PileSectionRecord& r)
     }
 }
 
+// The option readers of a concrete or prestressed type, in their order;
+// false when the run has ended.
+static bool Read_Section_Option_Lines(int type)
+{
+    using Reader = void (*)();
+    static const Reader kShaft[] = {Read_Concrete_Properties, Read_Rebar_Properties, Read_Confinement_Properties,
+                                    Read_Elastoplastic_Option, Read_Softening_Option};
+    static const Reader kCased[] = {Read_Concrete_Properties, Read_Rebar_Properties, Read_Softening_Option};
+    static const Reader kPrestressed[] = {Read_Concrete_Properties, Read_Strand_Data, Read_Softening_Option};
+
+    const Reader* readers = nullptr;
+    int count = 0;
+    if (type == 0 || type == 1) {
+        readers = kShaft;
+        count = 5;
+    } else if (type == 2 || type == 3) {
+        readers = kCased;
+        count = 3;
+    } else if (type >= 5 && type <= 10) {
+        readers = kPrestressed;
+        count = 3;
+    }
+    for (int j = 0; j < count; ++j) {
+        readers[j]();
+        if (RunState.i_Error_Code > 0) return false;
+    }
+    return true;
+}
+
 // Pile-property points of section k from its record (elastic types set
 // theirs while their shape lines are read).
 static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
@@ -338,6 +359,7 @@ static bool Read_One_Section(int k)
     }
 
     if (!Read_Section_Type_Lines(r)) return false;
+    if (!Read_Section_Option_Lines(code)) return false;
 
     if (const char* what = Unavailable_Section_Type(code)) {
         Refuse_Unavailable(what);

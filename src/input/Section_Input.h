@@ -2,9 +2,11 @@
 // and the small line readers they share (one value per data line, whole text
 // lines for option and name lines).
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "data/FText.h"
+#include "input/Free_Format.h"
 
 namespace quirn {
 
@@ -20,6 +22,20 @@ void Read_Elastoplastic_Option();
 void Read_Elastic_Section();
 void Read_Elastic_Plastic_Section();
 
+// Option readers of the concrete and prestressed types, each reading into the
+// record of section i_Current_Section: concrete strength, aggregate, tensile
+// strength and stress-strain options; the adjust-softening option; the
+// confinement steel and the strain hardening of the bars.
+void Read_Concrete_Properties();
+void Read_Softening_Option();
+void Read_Confinement_Properties();
+// Longitudinal reinforcing bars (types 0..3) and prestressing strands (5..10).
+void Read_Rebar_Properties();
+void Read_Strand_Data();
+// Diameter and area of strand i, and the section's fpu and strand modulus,
+// from the built-in table of strand grades (0..6) and size codes.
+void Assign_Strand_Properties(int i, int grade, int size_code);
+
 // Highest input code of a section type; -13 is the moment-curvature form of 13.
 constexpr int kMaxSectionType = 18;
 
@@ -29,6 +45,8 @@ constexpr int kMaxSectionType = 18;
 // (1000 for mm, 1e6 for mm2, 1e9 for mm3, 1e12 for mm4; 1 for stored as read).
 bool Read_Section_Real(double& value, double si_divisor = 1.0);
 bool Read_Section_Integer(int& value);
+// One statement of several values (stored as read; the caller scales).
+bool Read_Section_Values(std::initializer_list<ListItem> items);
 // One whole line, trailing blanks removed.
 bool Read_Section_Text_Line(std::string& line);
 bool Read_Section_Text_Line(FText<256>& text);

@@ -213,64 +213,50 @@ TEST_F(Section_Input_Test, UnknownSectionTypeIsRefused)
     EXPECT_NE(Report().find("**** Input Data Error No. 58 ****"), std::string::npos);
 }
 
-// Concrete and prestressed types are read up to their own lines and then
-// refused by name; the micropile has no pile-property points and is refused.
-TEST_F(Section_Input_Test, TypesWithoutTheirOptionReadersAreRefusedByName)
-{
-    struct Case {
-        int type;
-        const char* lines;
-        const char* name;
-    };
-    const Case cases[] = {
-        {0, "600\n400\n", "type 0 (rectangular concrete pile)"},
-        {1, "900\n", "type 1 (drilled shaft)"},
-        {2, "900\n10\n248000\n2e8\n", "type 2 (drilled shaft with permanent casing)"},
-        {5, "600\n", "type 5 (round prestressed concrete pile)"},
-        {6, "600\n200\n", "type 6 (circular prestressed concrete pile with void)"},
-        {7, "450\n25\n", "type 7 (square prestressed concrete pile)"},
-        {8, "450\n200\n25\n", "type 8 (square prestressed concrete pile with void)"},
-        {9, "450\n", "type 9 (octagonal prestressed concrete pile)"},
-        {10, "450\n200\n", "type 10 (octagonal prestressed concrete pile with void)"},
-        {14, "", "type 14 (micropile)"},
-    };
-    Use_SI();
-    for (const Case& c : cases) {
-        RunState.i_Error_Code = 0;
-        Input("1\n1\n" + std::to_string(c.type) + "\n10\n500\n" + c.lines + "NEXT\n");
-        Read_Section_Properties();
-        EXPECT_EQ(Status(), 999) << c.type;
-        EXPECT_EQ(Next_Input_Line(), "NEXT") << c.type;
-    }
-    const std::string rpt = Report();
-    for (const Case& c : cases) EXPECT_NE(rpt.find(c.name), std::string::npos) << c.name;
-}
-
-TEST_F(Section_Input_Test, RectangularSectionStoresItsDimensionsBeforeTheRefusal)
+// The micropile has no cross section, pile-property points or analysis: it
+// is read up to its length and shear capacity and refused by name.
+TEST_F(Section_Input_Test, MicropileIsRefusedByName)
 {
     Use_SI();
-    Input("1\n1\n0\n10\n500\n600\n400\n");
+    Input("1\n1\n14\n10\n500\nNEXT\n");
     Read_Section_Properties();
     EXPECT_EQ(Status(), 999);
+    EXPECT_EQ(Next_Input_Line(), "NEXT");
+    EXPECT_NE(Report().find("type 14 (micropile)"), std::string::npos);
+}
+
+TEST_F(Section_Input_Test, RectangularSectionStoresItsDimensions)
+{
+    Use_SI();
+    Input("1\n1\n0\n10\n500\n600\n400\n30000\n19\nUse default concrete tensile strength\n"
+          "Use internal stress-strain curve for concrete\nNo rebar\nUnconfined Section\n"
+          "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\nNEXT\n");
+    Read_Section_Properties();
+    EXPECT_EQ(Status(), 0) << Report();
     EXPECT_DOUBLE_EQ(Section(1).rd_SectionDepth, 0.6);
     EXPECT_DOUBLE_EQ(Section(1).rd_SectionWidth, 0.4);
     EXPECT_DOUBLE_EQ(Section(1).rd_SectionDiameter, 0.4);
+    EXPECT_DOUBLE_EQ(Points().BPileProp(1), 0.4);
+    EXPECT_EQ(Next_Input_Line(), "NEXT");
 }
 
-TEST_F(Section_Input_Test, CasingAndCoreShaftReadsItsCoreBeforeTheRefusal)
+TEST_F(Section_Input_Test, CasingAndCoreShaftReadsItsCoreBeforeTheConcrete)
 {
     Use_SI();
     Input("1\n1\n3\n10\n500\n1200\n12\n248000\n2e8\n"
-          "Steel Pipe Section Core\n600\n10\n345000\n2e8\nCore filled with concrete\nNEXT\n");
+          "Steel Pipe Section Core\n600\n10\n345000\n2e8\nCore filled with concrete\n"
+          "30000\n19\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+          "No rebar\nAdjust Softening of Moment Curvature\nNEXT\n");
     Read_Section_Properties();
-    EXPECT_EQ(Status(), 999);
+    EXPECT_EQ(Status(), 0) << Report();
     const PileSectionRecord& r = Section(1);
     EXPECT_DOUBLE_EQ(r.rd_SectionDiameter, 1.2);
     EXPECT_DOUBLE_EQ(r.rd_CoreDiameter, 0.6);
     EXPECT_DOUBLE_EQ(r.rd_CoreWallThickness, 0.01);
     EXPECT_EQ(r.b_FillCoreWithConcrete, kTrue);
+    EXPECT_EQ(r.i_NumBars, 0);
+    EXPECT_EQ(r.b_AdjustSoftening, kTrue);
     EXPECT_EQ(Next_Input_Line(), "NEXT");
-    EXPECT_NE(Report().find("type 3 (drilled shaft with casing and core)"), std::string::npos);
 }
 
 // Moment-curvature points (code -13), interleaved moment and curvature
