@@ -1,0 +1,144 @@
+// Test helper of the section analysis: connects the report, plot and
+// run-message units to scratch files, gives every test cleared section blocks
+// and clears them again afterwards, and reads the files back.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/AnalysisControl.h"
+#include "data/AnalysisOptions.h"
+#include "data/AxialThrustTable.h"
+#include "data/CurrentSection.h"
+#include "data/ElastoPlasticCurves.h"
+#include "data/MomentCurvatureResults.h"
+#include "data/NodeMomentCapacity.h"
+#include "data/NodeShearCapacity.h"
+#include "data/PileNodeArrays.h"
+#include "data/PileSectionRecords.h"
+#include "data/RunState.h"
+#include "data/SectionForceTotals.h"
+#include "data/SectionMEITables.h"
+#include "data/SectionMomentCapacity.h"
+#include "data/UnitLabels.h"
+#include "report/File_Units.h"
+#include "report/Report_Writers.h"
+
+namespace quirn_test {
+
+class Section_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        const std::string base = ::testing::TempDir() + "quirn_section_" + std::to_string(::getpid()) + "_" + name;
+        report_ = base + "_report.txt";
+        plot_ = base + "_plot.txt";
+        msgs_ = base + "_msgs.txt";
+        ASSERT_TRUE(quirn::Out(quirn::UNIT_REPORT).open_write(report_));
+        ASSERT_TRUE(quirn::Out(quirn::UNIT_PLOT).open_write(plot_));
+        ASSERT_TRUE(quirn::Out(quirn::UNIT_RUNMSG).open_write(msgs_));
+        quirn::Set_Decimal_Comma(false);
+        Clear_Blocks();
+        Use_Units(1);
+    }
+    void TearDown() override
+    {
+        for (int u : {quirn::UNIT_REPORT, quirn::UNIT_PLOT, quirn::UNIT_RUNMSG}) quirn::Out(u).close();
+        for (const std::string& p : {report_, plot_, msgs_}) std::remove(p.c_str());
+        Clear_Blocks();
+    }
+
+    // Clears a block from an empty copy in static storage (the blocks are
+    // too large for the stack).
+    template <typename Block>
+    static void Zero(Block& b)
+    {
+        static const Block empty{};
+        b = empty;
+    }
+
+    static void Clear_Blocks()
+    {
+        using namespace quirn;
+        for (int s = 1; s <= kMaxSections; ++s) Zero(PileSectionRecords(s));
+        i_NumSections = 0;
+        Zero(AxialThrustTable);
+        Zero(SectionMEITables);
+        Zero(SectionMomentCapacity);
+        Zero(ElastoPlasticCurves);
+        Zero(MomentCurvatureResults);
+        Zero(CurrentSection);
+        Zero(SectionForceTotals);
+        Zero(NodeMomentCapacity);
+        Zero(NodeShearCapacity);
+        PileNodeArrays.Section_First_Node.fill(0);
+        PileNodeArrays.Section_Last_Node.fill(0);
+        PileNodeArrays.X_Node.fill(0.0);
+        RunState.i_Error_Code = 0;
+        RunState.i_Current_Section = 0;
+        AnalysisControl.i_Analysis_Type = 0;
+        AnalysisControl.i_AxialThrustOption = 0;
+        AnalysisOptions.UseLRFD = kFalse;
+        AnalysisOptions.PrintSummaryOnly = kFalse;
+        AnalysisOptions.PrintNarrowReport = kFalse;
+        AnalysisOptions.ComputePileBuckling = kFalse;
+    }
+
+    // 1 US customary, 2 SI.
+    static void Use_Units(int units)
+    {
+        quirn::AnalysisControl.i_USCS = 1;
+        quirn::AnalysisControl.i_SI = 2;
+        quirn::AnalysisControl.i_Analysis_EIOnly = 2;
+        quirn::AnalysisControl.i_Analysis_Lateral = 3;
+        quirn::AnalysisControl.IUNITS = units;
+        quirn::Set_Unit_Labels(units);
+    }
+
+    static void Set_Thrusts(std::initializer_list<double> levels)
+    {
+        int k = 0;
+        for (double p : levels) quirn::AxialThrustTable.AxialThrust(++k) = p;
+        quirn::AxialThrustTable.i_Number_of_Thrusts = k;
+    }
+
+    static std::string Read(const std::string& path, int unit)
+    {
+        quirn::Out(unit).close();
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string Report_Text() { return Read(report_, quirn::UNIT_REPORT); }
+    std::string Plot_Text() { return Read(plot_, quirn::UNIT_PLOT); }
+    std::string Msgs_Text() { return Read(msgs_, quirn::UNIT_RUNMSG); }
+    static std::vector<std::string> Lines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+            lines.push_back(text.substr(start, nl - start));
+        if (start < text.size()) lines.push_back(text.substr(start));
+        return lines;
+    }
+    static int Count(const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+        return n;
+    }
+
+    std::string report_, plot_, msgs_;
+};
+
+} // namespace quirn_test
