@@ -25,6 +25,5 @@ QUIRN_PENDING void Compute_PY_StfClyAK(int&) { Refuse_Criterion("StfClyAK"); }
 QUIRN_PENDING void Compute_PY_Sand(int&) { Refuse_Criterion("Sand"); }
 QUIRN_PENDING void Compute_PY_APISand(int&) { Refuse_Criterion("API Sand"); }
 QUIRN_PENDING void Compute_PY_CemSilt(int&) { Refuse_Criterion("Cem Silt"); }
-QUIRN_PENDING void Compute_PY_WeakRock(int&) { Refuse_Criterion("WeakRock"); }
 
 } // namespace quirn
