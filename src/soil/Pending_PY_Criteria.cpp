@@ -24,6 +24,5 @@ QUIRN_PENDING void Compute_PY_StfClyAW(int&) { Refuse_Criterion("StfClyAW"); }
 QUIRN_PENDING void Compute_PY_StfClyAK(int&) { Refuse_Criterion("StfClyAK"); }
 QUIRN_PENDING void Compute_PY_Sand(int&) { Refuse_Criterion("Sand"); }
 QUIRN_PENDING void Compute_PY_APISand(int&) { Refuse_Criterion("API Sand"); }
-QUIRN_PENDING void Compute_PY_CemSilt(int&) { Refuse_Criterion("Cem Silt"); }
 
 } // namespace quirn
