@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace quirn {
 
 static OutUnit g_units[10] = {OutUnit(0), OutUnit(1), OutUnit(2), OutUnit(3), OutUnit(4),
@@ -79,6 +81,12 @@ bool OutUnit::open_read(const std::string& name)
     fp_ = std::fopen(name.c_str(), "rb");
     name_ = name;
     reading_ = true;
+    // A directory opens for reading on this platform but holds no lines.
+    struct stat st;
+    if (fp_ && (fstat(fileno(fp_), &st) != 0 || S_ISDIR(st.st_mode))) {
+        std::fclose(fp_);
+        fp_ = nullptr;
+    }
     return fp_ != nullptr;
 }
 

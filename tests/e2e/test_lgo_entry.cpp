@@ -97,3 +97,11 @@ TEST(LgoEntry, RunControlFileWithCrLfLineEnds)
     EXPECT_TRUE(File_Exists(d / "msgs.txt"));
     EXPECT_TRUE(File_Exists(d / "report.txt"));
 }
+
+TEST(LgoEntry, InputNamingADirectoryIsRefusedAsUnopenable)
+{
+    TempDir d;
+    Write_File(d / "NAMES.DAT", "sub\nreport.txt\nplot.txt\nmsgs.txt\n");
+    ASSERT_EQ(std::system(("mkdir '" + d.path + "/sub'").c_str()), 0);
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 203);
+}
