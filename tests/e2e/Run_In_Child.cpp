@@ -52,31 +52,9 @@ void Write_Names(const std::string& dir)
     Write_File(dir + "/NAMES.DAT", "input.txt\nreport.txt\nplot.txt\nmsgs.txt\n");
 }
 
-int Run_LGO_In_Child(const std::string& dir, int interface_number, int decimal_mode)
-{
-    int fds[2];
-    if (pipe(fds) != 0) return -99999;
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        int status = -99999;
-        if (chdir(dir.c_str()) == 0) status = LGO(interface_number, decimal_mode);
-        if (write(fds[1], &status, sizeof status) != (ssize_t)sizeof status) _exit(2);
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    int status = -99999;
-    ssize_t got = read(fds[0], &status, sizeof status);
-    close(fds[0]);
-    int ws = 0;
-    waitpid(pid, &ws, 0);
-    if (got != (ssize_t)sizeof status || !WIFEXITED(ws) || WEXITSTATUS(ws) != 0) return -99999;
-    return status;
-}
-
-std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs, int decimal_mode)
+// Runs the runner executable on the directories and reads back one status
+// per directory from its output.
+static std::vector<int> Run_Runner(const std::vector<std::string>& dirs, int interface_number, int decimal_mode)
 {
     int fds[2];
     if (pipe(fds) != 0) return {};
@@ -84,23 +62,42 @@ std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs,
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        for (const std::string& dir : dirs) {
-            int status = -99999;
-            if (chdir(dir.c_str()) == 0) status = LGO(10009, decimal_mode);
-            if (write(fds[1], &status, sizeof status) != (ssize_t)sizeof status) _exit(2);
-        }
+        if (dup2(fds[1], 1) < 0) _exit(2);
         close(fds[1]);
-        _exit(0);
+        std::vector<std::string> args = {QUIRN_RUNNER_EXE, std::to_string(interface_number),
+                                         std::to_string(decimal_mode)};
+        args.insert(args.end(), dirs.begin(), dirs.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        execv(QUIRN_RUNNER_EXE, argv.data());
+        _exit(127);
     }
     close(fds[1]);
-    std::vector<int> statuses;
-    int status = 0;
-    while (read(fds[0], &status, sizeof status) == (ssize_t)sizeof status) statuses.push_back(status);
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, (size_t)n);
     close(fds[0]);
     int ws = 0;
     waitpid(pid, &ws, 0);
+    std::vector<int> statuses;
+    std::istringstream in(out);
+    int status;
+    while (in >> status) statuses.push_back(status);
     if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0 || statuses.size() != dirs.size()) return {};
     return statuses;
+}
+
+int Run_LGO_In_Child(const std::string& dir, int interface_number, int decimal_mode)
+{
+    std::vector<int> st = Run_Runner({dir}, interface_number, decimal_mode);
+    return st.size() == 1 ? st[0] : -99999;
+}
+
+std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs, int decimal_mode)
+{
+    return Run_Runner(dirs, 10009, decimal_mode);
 }
 
 int Run_LGO_Here(const std::string& dir, int interface_number, int decimal_mode)

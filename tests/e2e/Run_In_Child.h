@@ -15,10 +15,11 @@ bool File_Exists(const std::string& path);
 // Writes NAMES.DAT in dir naming input.txt, report.txt, plot.txt, msgs.txt.
 void Write_Names(const std::string& dir);
 // Calls LGO(interface_number, decimal_mode) with dir as working directory in a
-// forked child; returns its status (or -99999 when the child crashed).
+// new process (the runner executable, so nothing of this test process's
+// state reaches it); returns its status (or -99999 when the run crashed).
 int Run_LGO_In_Child(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);
-// Calls LGO once per directory, in order, all in one forked child process
-// (what carries over between calls); returns the statuses, or an empty list
+// Calls LGO once per directory, in order, all in one new process (what
+// carries over between calls); returns the statuses, or an empty list
 // when the child crashed.
 std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs, int decimal_mode = 1);
 // Calls LGO in this process with dir as working directory (for carry-over tests).
