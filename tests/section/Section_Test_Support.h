@@ -28,6 +28,12 @@
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "data/ManderParams.h"
+#include "data/NeutralAxisState.h"
+#include "data/SliceAreas.h"
+#include "data/SliceForces.h"
+#include "data/SliceStresses.h"
+#include "section/Section_Code_Constants.h"
 
 namespace quirn_test {
 
@@ -77,6 +83,12 @@ protected:
         Zero(ElastoPlasticCurves);
         Zero(MomentCurvatureResults);
         Zero(CurrentSection);
+        Zero(SliceAreas);
+        Zero(SliceStresses);
+        Zero(SliceForces);
+        Zero(ManderParams);
+        Zero(NeutralAxisState);
+        Set_Section_Code_Constants();
         Zero(SectionForceTotals);
         Zero(NodeMomentCapacity);
         Zero(NodeShearCapacity);
