@@ -315,3 +315,30 @@ TEST_F(HybridLiquefiedSand, DiameterFactorIsContinuous)
         EXPECT_NEAR(Modulus_At(Hybrid, 1, 1.0, 0.02) * 0.02, h.p(0.02), 1e-9 * h.p(0.02)) << bm;
     }
 }
+
+TEST_F(HybridLiquefiedSand, CrossingOfNoNamedTypeStillPrintsTheLowerCurve)
+{
+    // Small e50 and residual strength: the residual curve ends before the
+    // dilative one, the dilative limit is above the residual limit and the
+    // dilative curve meets the parabola before its own limit. No curve type
+    // is named for this combination: the curve is printed up to the larger
+    // ultimate deflection, without intersection lines or note.
+    Liq_Profile("HyLiqSnd", 2, 0.6, 8.0);
+    Hybrid_Layer_Values(0.0, 2.0, 0.005);
+    const Hybrid_Hand h(0.6, 1.0, 8.0, 2.0, 0.005);
+    ASSERT_LE(h.yu_res, h.yu_dil);
+    ASSERT_GT(h.Pu_dil, h.pu_res);
+    Curves_At(1, {1.0});
+    int L = 1;
+    Compute_PY_HyLiqSnd(L);
+    const std::vector<Plot_Point> pts = Points();
+    ASSERT_EQ(pts.size(), 17u);
+    EXPECT_EQ(pts[0].y, 0.0);
+    for (int k = 1; k < 17; ++k) EXPECT_GT(pts[k].y, pts[k - 1].y) << k;
+    EXPECT_NEAR(pts[15].y, h.yu_dil, 1e-6 * h.yu_dil);
+    for (const Plot_Point& p : pts) EXPECT_NEAR(p.p, h.p(p.y), 1e-6 * (1.0 + p.p)) << p.k;
+    EXPECT_NEAR(pts[16].p, h.pu_res, 1e-6 * h.pu_res);
+    const std::string text = Report_Text();
+    EXPECT_EQ(text.find("Number of intersection points"), std::string::npos);
+    EXPECT_EQ(text.find("NOTE:"), std::string::npos);
+}
