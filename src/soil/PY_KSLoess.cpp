@@ -92,16 +92,14 @@ void Compute_PY_KSLoess(int& L)
         const double qc = fn_qc_at_Depth_X(L, AnalysisControl.IUNITS, z);
         if (RunState.i_Error_Code > 0) return;
 
-        // Near the ground surface the cone resistance is reduced; the factor
-        // rises from 0.5 at the surface and is held at 1 once reached, so it
-        // never raises the resistance and meets the full value without a step.
-        const bool shallow = zg < 2.0 * b;
-        double qc_adj = qc;
-        if (shallow) {
-            double f = zg / (2.0 * b) + 0.5;
-            if (f > 1.0) f = 1.0;
-            qc_adj = qc * f;
-        }
+        // Near the ground surface the cone resistance is reduced by the factor
+        // zg / (2 b) + 0.5, which rises from 0.5 at the surface; it is held at
+        // 1 once reached (at one pile width), so it never raises the
+        // resistance and meets the full value without a step.
+        double f = zg / (2.0 * b) + 0.5;
+        if (f > 1.0) f = 1.0;
+        const bool shallow = f < 1.0;
+        const double qc_adj = qc * f;
         const double pu0 = kConeFactor * qc_adj;
         const double pu = b * pu0 / (1.0 + kCyclicDegradation * std::log(n));
         s.Ei = pu / s.yref;

@@ -167,7 +167,8 @@ TEST_F(LoessCriterion, PrintedCurveEndsAtFiftyReferenceDeflections)
     EXPECT_EQ(pts[17].y, 0.0);
     const std::string text = Report_Text();
     EXPECT_NE(text.find("p-y Curve for Loess"), std::string::npos);
-    EXPECT_NE(text.find("Depth Adj. Cone tip resistance"), std::string::npos);
+    EXPECT_NE(text.find("Depth Adj. Cone tip resistance"), std::string::npos);   // 12 in, factor 0.75
+    EXPECT_NE(text.find("\nCone tip resistance"), std::string::npos);           // 120 in, full value
     EXPECT_NE(text.find("Number of Cycles of Loading"), std::string::npos);
     const std::vector<std::string> plot = Plot_Lines();
     EXPECT_NE(plot[0].find("Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"), std::string::npos);
