@@ -106,11 +106,15 @@ void Write_Input_Error_82()
                      << "          1 or 2 input is valid." << Endl;
 }
 
-// Initial bending stiffness of the pile at a printed depth: the first point
-// of the moment-curvature curve of the section holding the depth; a pile of
-// elastic sections has no such curve, and its elastic EI is used.
+// Initial bending stiffness of the pile at a printed depth: that of the first
+// node of the section holding the depth, or the first point of the section's
+// moment-curvature curve, or for a pile of elastic sections (no such curve)
+// its elastic EI. The node values belong to the load cases: curves printed
+// before the load cases (all but the extended ones) would find there only
+// what an earlier analysis in the process left, and do not read them.
 double EI_At_Output_Depth(int i, double z, double elastic_EI)
 {
+    const bool after_load_cases = PYCurveState.ExtendPYCurvesMaximumDisp == 1;
     const PilePropertyPoints_Block& P = PilePropertyPoints;
     int nsec = P.i_NumPileProps / 2;
     if (nsec > kNodeSectionSlots) nsec = kNodeSectionSlots;
@@ -124,10 +128,15 @@ double EI_At_Output_Depth(int i, double z, double elastic_EI)
     }
     double EI = 0.0;
     const int first = PileNodeArrays.Section_First_Node(s);
-    if (first >= 1 && first <= kNodeSlots) EI = PileNodeArrays.EI_Initial_Node(first);
-    if (!(EI > 0.0)) {
+    if (after_load_cases && first >= 1 && first <= kNodeSlots) EI = PileNodeArrays.EI_Initial_Node(first);
+    if (!(EI > 0.0) && i >= 1 && i <= kNodeSlots) {
+        // The curve lookup leaves the first point of the curve in the node's
+        // initial stiffness; slot i is a pile node's, which is kept as it was.
+        const double kept = PileNodeArrays.EI_Initial_Node(i);
         int level = 1;
-        EI = fn_EI_at_Node(i, s, level);
+        fn_EI_at_Node(i, s, level);
+        EI = PileNodeArrays.EI_Initial_Node(i);
+        PileNodeArrays.EI_Initial_Node(i) = kept;
     }
     if (!(EI > 0.0)) EI = elastic_EI;
     return EI;

@@ -14,6 +14,7 @@
 
 #include "Soil_Test_Profile.h"
 #include "data/PYModifierTable.h"
+#include "data/SectionMEITables.h"
 #include "data/WarningRegister.h"
 #include "report/File_Units.h"
 
@@ -24,6 +25,10 @@ protected:
     void SetUp() override
     {
         Clear_Soil_Test_State();
+        // Moment-curvature tables left by section tests would give the pile
+        // a stiffness of their own.
+        static const quirn::SectionMEITables_Block no_tables{};
+        quirn::SectionMEITables = no_tables;
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& ch : name)

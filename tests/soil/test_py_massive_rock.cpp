@@ -351,3 +351,38 @@ TEST_F(MassiveRockStrength, LayerWithoutCriterionAtTheInterface)
     EXPECT_EQ(RunState.i_Error_Code, 230);
     EXPECT_NE(Report().find(" ***** Runtime Error No. 30 *****"), std::string::npos);
 }
+
+TEST_F(MassiveRock, PrintedCurveBeforeTheLoadCasesIgnoresNodeStiffness)
+{
+    // Node stiffnesses left by an earlier analysis are not this pile's: the
+    // curves printed before the load cases use the pile's own EI; the
+    // extended curves, printed after the load cases, use the node values.
+    MassRockProps p;
+    Mass_Rock_Profile(p, 0.0);
+    PileNodeArrays.Section_First_Node(1) = 1;
+    PileNodeArrays.EI_Initial_Node(1) = 1.0e15;
+    PileNodeArrays.M_Node(1) = 1.0e12;
+    const double EI = 29.0e6 * 3.14159 * std::pow(24.0, 4) / 64.0;
+    const double z = 240.0;
+    Place_Output_Depths(1, 1, &z);
+    int L = 1;
+    Compute_PY_MassRock(L);
+    auto pts = Line8_Points(Plot());
+    ASSERT_EQ(pts.size(), 17u);
+    const double pu = 2.0 * pts[5].second;
+    EXPECT_NEAR(pts[5].first, pu / Initial_Modulus(24.0, 12.0, p.Erm, p.nu, EI), 1e-6 * pts[5].first);
+    EXPECT_EQ(PileNodeArrays.EI_Initial_Node(1), 1.0e15);
+
+    Rock_Test::TearDown();
+    Rock_Test::SetUp();
+    Mass_Rock_Profile(p, 0.0);
+    PileNodeArrays.Section_First_Node(1) = 1;
+    PileNodeArrays.EI_Initial_Node(1) = 3.0e11;
+    PYCurveState.ExtendPYCurvesMaximumDisp = 1;
+    Place_Output_Depths(1, 1, &z);
+    Compute_PY_MassRock(L);
+    pts = Line8_Points(Plot());
+    ASSERT_EQ(pts.size(), 17u);
+    EXPECT_NEAR(pts[5].first, 2.0 * pts[5].second / Initial_Modulus(24.0, 12.0, p.Erm, p.nu, 3.0e11),
+                1e-6 * pts[5].first);
+}
