@@ -95,8 +95,9 @@ bool Prepare_Thrust_Levels(double Pc, double Pt)
                          << "Number of Axial Thrust Force Values Determined from Input Data = " << I(n) << Endl << Endl;
         Out(UNIT_PLOT) << I(n, 5) << Tab(105) << "Line 3d : Number of axial thrusts for EI-only computations" << Endl;
     } else if (ac.i_Analysis_Type == ac.i_Analysis_Lateral && Is_True(AnalysisOptions.UseLRFD)) {
-        const int nt = std::clamp(AxialThrustTable.i_Number_of_Thrusts, 0, kMaxMCThrusts);
-        for (int k = 1; k <= nt; ++k) {
+        // The levels checked are the section's own LRFD levels: the thrust
+        // table's count may differ and would reach past them.
+        for (int k = 1; k <= n; ++k) {
             const double P = cs.MCThrust(k);
             if (P > Pc) {
                 Thrust_Error(26, "The axial thrust loading for LRFD load case no. " + std::to_string(k)
