@@ -386,3 +386,43 @@ TEST_F(MassiveRock, PrintedCurveBeforeTheLoadCasesIgnoresNodeStiffness)
     EXPECT_NEAR(pts[5].first, 2.0 * pts[5].second / Initial_Modulus(24.0, 12.0, p.Erm, p.nu, 3.0e11),
                 1e-6 * pts[5].first);
 }
+
+TEST_F(MassiveRock, SocketDepthIsMeasuredVertically)
+{
+    // A battered pile: the node at the rock surface lies farther along the
+    // pile axis than its vertical depth, yet its socket depth is zero, so the
+    // wedge resistance is the rock-surface value 2 b c' tan(45 + phi / 2).
+    MassRockProps p;
+    p.qu = 100.0;
+    p.Erm = 10000.0;
+    Mass_Rock_Profile(p);
+    PYCurveState.PileBatter = 0.2;
+    const double z = 0.0, y = 0.01;
+    Place_Nodes(1, 1, &z, &y);
+    PileNodeArrays.X_Node(1) = 30.0;  // any distance along the axis
+    int L = 1;
+    Compute_PY_MassRock(L);
+    const double e1 = PileNodeArrays.Es_Node(1);
+    PileNodeArrays.Y_Node(1) = 1.0;
+    Compute_PY_MassRock(L);
+    const double e2 = PileNodeArrays.Es_Node(1);
+    const double pu = 1.0 / ((1.0 / e2 - 1.0 / e1) / 0.99);
+    double s1, phi, c;
+    Balmer(0.0, p.qu, p.mi, s1, phi, c);
+    const double p_us = 2.0 * 24.0 * c * std::tan(kPi / 4.0 + phi / 2.0);
+    EXPECT_NEAR(pu, p_us, 1e-6 * p_us);
+}
+
+TEST_F(MassiveRock, NoHoekBrownConstantStaysDefined)
+{
+    // mi = 0 (no rock type set): 2 tau / D is 1 up to round-off, the friction
+    // angle 0; the moduli stay numbers.
+    MassRockProps p;
+    p.mi = 0.0;
+    Mass_Rock_Profile(p);
+    for (double z : {0.0, 60.0, 240.0, 599.0}) {
+        const double es = Modulus_At(MassRock, 1, z, 0.05);
+        EXPECT_TRUE(std::isfinite(es)) << z;
+        EXPECT_GT(es, 0.0) << z;
+    }
+}
