@@ -48,7 +48,7 @@ void Write_Prestress_Report(double Pi, double f_record, double Ac, double As, do
     const std::string length = cs.c_Sect_Unit_Length.str();
     const std::string stress_t = cs.c_Sect_Unit_Stress.trimmed();
     const std::string force_t = cs.c_Sect_Unit_Force.trimmed();
-    const std::string moment_t = UnitLabels.c_Unit_Moment.trimmed();
+    const std::string moment_t = UnitLabels.c_Unit_Moment_Wide.trimmed();
     const double scale = us ? 1000.0 : 1.0;
     const int area_d = us ? 3 : 6;
     const double f = cs.rd_PrestressLossFraction;
