@@ -329,9 +329,14 @@ void fn_Bar_Diameter_From_Area(double& area, double& diameter)
         {1.4827329654659311, 1.374015748031496}, {1.767003534007068, 1.5039370078740157},
         {2.077004154008308, 1.6259842519685042},
     };
+    // Two tabled areas lie within the tolerance of each other (0.31 in^2 and
+    // 200 mm^2): the nearer one is the bar meant.
+    const Bar* match = nullptr;
     for (const Bar& b : kBars) {
-        if (std::fabs(area - b.area) < 1.0e-6) { diameter = b.diameter; return; }
+        const double gap = std::fabs(area - b.area);
+        if (gap < 1.0e-6 && (!match || gap < std::fabs(area - match->area))) match = &b;
     }
+    if (match) { diameter = match->diameter; return; }
     diameter = (area >= 0.0) ? std::sqrt(4.0 * area / kPiValue) : 0.0;
 }
 
