@@ -195,3 +195,47 @@ TEST_F(ConcreteSection, WideShaftStartsAtASmallerCurvature)
     EXPECT_NEAR(PileSectionRecords(1).rd_AxialCompCapacity,
                 1000.0 * (0.85 * 4.0 * (kPi / 4.0 * 48.0 * 48.0 - 12.0) + 60.0 * 12.0), 1e-3);
 }
+
+// A 24 in round prestressed pile with 12 PCI 270 strands on a circle: the
+// strand report, the capacities of the prestress computation stored in the
+// record, and a nominal moment near the PCI estimate 0.32 D As fpu.
+TEST_F(ConcreteSection, PrestressedRoundPileNearThePCIEstimate)
+{
+    PileSectionRecord& r = PileSectionRecords(1);
+    r.i_SectionType = 5;
+    r.rd_SectionLength = 360.0;
+    r.rd_SectionDiameter = 24.0;
+    r.rd_ConcreteFc = 6000.0;
+    r.b_DefaultConcreteFt = kTrue;
+    r.rd_RebarE = 28.5e6;
+    r.rd_StrandFpu = 270000.0;
+    r.i_StrandType = 1;
+    r.b_AutoStrands = kTrue;
+    r.rd_StrandArea = 0.153;
+    r.rd_StrandDiameter = 0.5;
+    r.rd_StrandCover = 3.0;
+    r.i_NumStrands = 12;
+    r.rd_PrestressForce = 12 * 0.153 * 0.7 * 270000.0;
+    r.rd_PrestressLossFraction = 0.2;
+    for (int i = 1; i <= 12; ++i) {
+        const double t = 2.0 * kPi * (i - 1) / 12.0;
+        r.BarDiameter(i) = 0.5;
+        r.BarCrossArea(i) = 0.153;
+        r.BarX(i) = 8.75 * std::cos(t);
+        r.BarY(i) = 8.75 * std::sin(t);
+    }
+    Set_Thrusts({0.0});
+    Run_EI_Only();
+    ASSERT_EQ(RunState.i_Error_Code, 0);
+    EXPECT_EQ(CurrentSection.i_SteelType, 5);
+    EXPECT_GT(PileSectionRecords(1).rd_AxialCompCapacity, 0.0);
+    EXPECT_NEAR(PileSectionRecords(1).rd_AxialCompCapacity, 1000.0 * SectionForceTotals.AxialCompCapacity, 1e-6);
+    const double estimate = 0.32 * 24.0 * 12 * 0.153 * 270.0;
+    EXPECT_GT(MomentCurvatureResults.MCNominalMoment(1), 0.7 * estimate);
+    EXPECT_LT(MomentCurvatureResults.MCNominalMoment(1), 1.3 * estimate);
+    const std::string report = Report_Text();
+    EXPECT_NE(report.find("Dimensions and Properties of Circular Prestressed Pile:"), std::string::npos);
+    EXPECT_NE(report.find("Strand Type                                            =    PCI 270"), std::string::npos);
+    EXPECT_NE(report.find("Prestressing Strand Geometry:"), std::string::npos);
+    EXPECT_NE(report.find("Modulus of Rupture of Prestressed Concrete"), std::string::npos);
+}
