@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Fibre_Test_Support.h"
 #include "section/Section_Geometry.h"
@@ -289,6 +291,39 @@ TEST_F(SliceAreasTest, RepeatedSetUpGivesTheSameModel)
     }
     EXPECT_EQ(CurrentSection.Ybar(1), 3.0);
     EXPECT_EQ(CurrentSection.rd_Fc, 4.0);
+}
+
+// More bars than the tables hold: one report line, and the 300 bars the
+// tables hold are placed.
+TEST_F(SliceAreasTest, MoreBarsThanTheTablesHold)
+{
+    for (int k = 1; k <= 300; ++k) Add_Bar(0.0, 10.0 - k * 0.05, 0.02, 0.0003);
+    CurrentSection.NumBars = 301;
+    Set_Up(3, 36.0);
+    EXPECT_NEAR(SliceAreas.rd_TotalBarArea, 300 * 0.0003, 1e-12);
+    const std::vector<std::string> lines = Report_Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = 301 (more than 300 bars)");
+}
+
+// A wall of half the diameter or more is a solid steel circle.
+TEST_F(SliceAreasTest, CasingWallFillingThePipeIsASolidCircle)
+{
+    CurrentSection.i_MaterialClass = MaterialCodes.i_MaterialClass_Steel;
+    CurrentSection.i_ConcreteModel = MaterialCodes.i_ConcreteModel_None;
+    CurrentSection.rd_CasingWall = 13.0;
+    Set_Up(9, 24.0);
+    EXPECT_NEAR(Sum(SliceAreas.CasingArea), kPi * 144.0, 1e-9);
+    for (int i = 1; i <= 100; ++i) EXPECT_GE(SliceAreas.CasingArea(i), 0.0);
+}
+
+// A confined core thinner than a slice still counts its whole area.
+TEST_F(SliceAreasTest, ThinConfinedCore)
+{
+    CurrentSection.rd_BarCover = 9.95;   // core 0.1 deep, slices 0.2 thick
+    Set_Up(12, 20.0, 30.0);
+    EXPECT_NEAR(Sum(SliceAreas.ConfinedConcreteArea), (30.0 - 19.9) * 0.1, 1e-9);
+    EXPECT_NEAR(Sum(SliceAreas.CoverConcreteArea), 600.0 - (30.0 - 19.9) * 0.1, 1e-9);
 }
 
 TEST_F(SliceAreasTest, PolygonBelowALevel)
