@@ -227,9 +227,12 @@ double F1_Resistance(int L, int k, double b, double gamma, double z, double zg, 
     if (Is_Keyword(L, "KS Loess")) {
         PYCurveState.rd_PY_Width = b;
         double qc = fn_qc_at_Depth_X(L, AnalysisControl.IUNITS, z);
-        if (z < 2.0 * b) qc *= z / (2.0 * b) + 0.5;
+        // The near-surface reduction of the loess criterion: zg / (2 b) + 0.5
+        // below the ground surface, held at 1 once reached.
+        const double f = zg / (2.0 * b) + 0.5;
+        if (f < 1.0) qc *= f;
         double n = std::fabs(PileSolutionScalars.rd_NumberOfCycles);
-        if (n == 0.0) n = 1.0;
+        if (n < 1.0) n = 1.0;
         return 0.409 * qc * b / (1.0 + 0.24 * std::log(n));
     }
     return 0.0;
