@@ -255,11 +255,10 @@ TEST_F(LayeringCorrection, IntegralsOfUserCurveLiquefiedSandAndLoessLayers)
         Add_Layer(Soft_Clay(360.0));
         SoilLayerTable.SoilQc(1) = SoilLayerTable.SoilQc(2) = 100.0;
         Compute_Layering_Correction();
-        // qc (z / 2b + 0.5) above 2b = 48 in, then qc; one cycle. The factor
-        // steps from 1.5 to 1 at 2b, which Simpson's rule spreads over one
-        // panel.
+        // qc (z / 2b + 0.5) above one width b = 24 in, where the factor
+        // reaches 1, then qc; one cycle.
         const double full = 0.409 * 100.0 * b;
-        const double integral = full * (0.5 * 48.0 + 48.0 * 48.0 / (4.0 * b)) + full * (120.0 - 48.0);
+        const double integral = full * (0.5 * 24.0 + 24.0 * 24.0 / (4.0 * b)) + full * (120.0 - 24.0);
         EXPECT_NEAR(SoilLayerTable.F1Layer(1), integral, 5e-3 * integral);
     }
 }
