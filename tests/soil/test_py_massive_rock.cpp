@@ -426,3 +426,26 @@ TEST_F(MassiveRock, NoHoekBrownConstantStaysDefined)
         EXPECT_GT(es, 0.0) << z;
     }
 }
+
+TEST_F(MassiveRock, SIReportNamesSIUnits)
+{
+    MassRockProps p;
+    p.qu = 7000.0;
+    p.Erm = 700000.0;
+    p.gamma = 15.0;
+    Reset_Engine(2, 0.6, 15.0);
+    Add_Layer(Test_Layer{"MassRock", 15.0, p.gamma});
+    Set_Mass_Rock_Rows(1, p);
+    const double z = 5.0;
+    Place_Output_Depths(1, 1, &z);
+    int L = 1;
+    Compute_PY_MassRock(L);
+    ASSERT_EQ(RunState.i_Error_Code, 0);
+    const std::string rpt = Report();
+    EXPECT_NE(rpt.find("Bending Stiffness of pile (Initial)"), std::string::npos);
+    EXPECT_NE(rpt.find(" kN-m^2"), std::string::npos);
+    EXPECT_EQ(rpt.find("lb-in^2"), std::string::npos);
+    EXPECT_NE(rpt.find("Pile diameter                                          =      600.000 mm"), std::string::npos);
+    EXPECT_NE(Plot().find("Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1"),
+              std::string::npos);
+}
