@@ -208,3 +208,78 @@ TEST(SectionRuns, LateralRunsWithNonlinearEIFollowTheElasticPileUntilYield)
         EXPECT_EQ(Run_Input(Lateral_Input(si, "plastic", 100000.0, 4.0e6), plot), -500) << si;
     }
 }
+
+namespace {
+
+// A 36 in drilled shaft, 20 ft long, f'c 4000 psi, twelve 0.79 in^2 bars of
+// 60 ksi on a circle with 3 in cover, unconfined: EI-only at 0 and 200 kips.
+std::string Shaft_Input(bool si)
+{
+    const double dim = si ? kIn : 1.0, area = si ? kIn * kIn : 1.0, stress = si ? kKsiToKPa / 1000.0 : 1.0;
+    std::string s = "RIREVA10\n" + Title() + Options(si, true) + "SECTIONS\n1\n1\n1\n" + Num(si ? 20.0 * kFt : 20.0)
+                    + "\n0.0\n" + Num(36.0 * dim) + "\n" + Num(4000.0 * stress) + "\n" + Num(0.75 * dim) + "\n"
+                    + "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                    + "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + Num(60000.0 * stress) + "\n"
+                    + Num(29.0e6 * stress) + "\n12\n1\n8\n" + Num(1.0 * dim) + "\n" + Num(0.79 * area) + "\n"
+                    + Num(3.0 * dim) + "\n0.0\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+                    + "Adjust Softening of Moment Curvature\n";
+    s += "AXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1 0.0\n2 " + Num(si ? 200000.0 * kLb : 200000.0) + "\nEND\n";
+    return s;
+}
+
+} // namespace
+
+// The drilled shaft in US customary and SI units: the same curves and nominal
+// moments, and a nominal moment within a few percent of the Whitney block of
+// the bar circle (strain compatibility at 0.003, rectangular block of depth
+// 0.85 c over the circle, found by bisection on the axial force).
+TEST(SectionRuns, DrilledShaftCurvesAgreeInBothUnitSystemsAndWithTheWhitneyBlock)
+{
+    std::string plot_us, plot_si, report;
+    ASSERT_EQ(Run_Input(Shaft_Input(false), plot_us, &report), 0) << report.substr(report.size() > 3000 ? report.size() - 3000 : 0);
+    ASSERT_EQ(Run_Input(Shaft_Input(true), plot_si), 0);
+    const std::vector<Record> us = Plot_Records(plot_us, "Line 5acd"), si = Plot_Records(plot_si, "Line 5acd");
+    ASSERT_FALSE(us.empty());
+    ASSERT_EQ(us.size(), si.size());
+    const double moment = 0.1129848290276167, curvature = 1.0 / 0.0254;
+    for (size_t i = 0; i < us.size(); ++i) {
+        EXPECT_NEAR(si[i].values[0], us[i].values[0] * moment, 1e-3 * std::fabs(us[i].values[0] * moment)) << i;
+        EXPECT_NEAR(si[i].values[2], us[i].values[2] * curvature, 1e-6 * std::fabs(us[i].values[2] * curvature)) << i;
+    }
+    const std::vector<Record> cap_us = Plot_Records(plot_us, "Line 4acd"), cap_si = Plot_Records(plot_si, "Line 4acd");
+    ASSERT_EQ(cap_us.size(), 2u);
+    ASSERT_EQ(cap_si.size(), 2u);
+
+    // Whitney block on the circle with the twelve bars, fy 60 ksi, Es 29000 ksi.
+    const double D = 36.0, R = 18.0, fc = 4.0, fy = 60.0, Es = 29000.0, Ab = 0.79, rb = R - 3.0 - 0.5;
+    auto segment = [&](double a) {   // area and centroid height of the circle above the level R - a
+        const double h = std::fmin(a, D), th = 2.0 * std::acos((R - h) / R);
+        const double A = R * R / 2.0 * (th - std::sin(th));
+        const double ybar = A > 0.0 ? 4.0 * R * std::pow(std::sin(th / 2.0), 3) / (3.0 * (th - std::sin(th))) : R;
+        return std::make_pair(A, ybar);
+    };
+    for (int level = 0; level < 2; ++level) {
+        const double P = level == 0 ? 0.0 : 200.0;
+        auto forces = [&](double c, double& M) {
+            const auto seg = segment(0.85 * c);
+            double F = 0.85 * fc * seg.first;
+            M = 0.85 * fc * seg.first * seg.second;
+            for (int i = 0; i < 12; ++i) {
+                const double y = rb * std::cos(2.0 * kPi * i / 12.0);
+                const double strain = 0.003 * (c - (R - y)) / c;
+                const double fs = std::fmax(-fy, std::fmin(fy, Es * strain));
+                F += Ab * fs;
+                M += Ab * fs * y;
+            }
+            return F;
+        };
+        double lo = 1.0, hi = D, M = 0.0;
+        for (int i = 0; i < 100; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (forces(mid, M) > P ? hi : lo) = mid;
+        }
+        forces(0.5 * (lo + hi), M);
+        EXPECT_NEAR(cap_us[level].values[2], M, 0.03 * M) << level;
+        EXPECT_NEAR(cap_si[level].values[2], cap_us[level].values[2] * moment, 1e-3 * cap_us[level].values[2] * moment);
+    }
+}
