@@ -64,6 +64,17 @@ TEST_F(BarLayouts, CircleOfSingleBarsEveryFortyFiveDegrees)
     EXPECT_NEAR(sy, 0.0, 1e-12);
 }
 
+// The reader places the bars before any section constant is set.
+TEST_F(BarLayouts, CircleLayoutNeedsNoSectionConstants)
+{
+    CurrentSection.Pi = 0.0;
+    double d = 1.0;
+    Position_Bars_Circle(X, Y, 24.0, 3.0, d, 4, 1, done);
+    EXPECT_NEAR(X(2), 0.0, 1e-12);
+    EXPECT_NEAR(Y(2), 8.5, 1e-12);
+    EXPECT_NEAR(X(3), -8.5, 1e-12);
+}
+
 TEST_F(BarLayouts, CircleWithOneBundle)
 {
     double d = 1.0;
