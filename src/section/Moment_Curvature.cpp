@@ -592,7 +592,7 @@ void Compute_Moment_Curvature(int& mode)
         r.rd_AxialCompCapacity = ft.AxialCompCapacity * (us ? 1000.0 : 1.0);
         r.rd_AxialTensCapacity = ft.AxialTensCapacity * (us ? 1000.0 : 1.0);
     }
-    if (!Steel_Section()) Write_Concrete_Properties();
+    if (!Steel_Section() && cs.i_ConcreteModel == 2) Write_Concrete_Properties();
 
     const double Pc = ft.AxialCompCapacity, Pt = ft.AxialTensCapacity, Pcr = ft.TensileCrackingLoad;
     if (!Prepare_Thrust_Levels(Pc, Pt)) return;

@@ -179,11 +179,12 @@ void Write_Strand_Details()
     cs.rd_PrestressForce = r.rd_PrestressForce;
     cs.rd_PrestressLossFraction = r.rd_PrestressLossFraction;
     cs.rd_BarCover = r.rd_StrandCover;
+    // The strand modulus is held in section units already (ksi or kPa); the
+    // strand strength is held in psi (in SI runs too, except the CFCC cables).
     cs.rd_BarE = r.rd_RebarE;
     cs.rd_BarFy = r.rd_StrandFpu;
     if (us) {
         cs.rd_BarFy /= 1000.0;
-        cs.rd_BarE /= 1000.0;
     } else if (r.i_StrandType != 6) {
         cs.rd_BarFy = cs.rd_BarFy * 6894.75729 / 1000.0;
     }

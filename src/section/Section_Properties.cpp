@@ -483,8 +483,8 @@ void Compute_Section_Properties()
     }
     cs.i_MCMode = 1;
 
-    // Curves.
-    if (!known) return;
+    // Curves (not after an error of the layouts or reports above).
+    if (!known || RunState.i_Error_Code > 0) return;
     int sec = s;
     switch (t) {
     case 11: Compute_Elastic_Section(sec); break;

@@ -207,7 +207,7 @@ TEST_F(ConcreteSection, PrestressedRoundPileNearThePCIEstimate)
     r.rd_SectionDiameter = 24.0;
     r.rd_ConcreteFc = 6000.0;
     r.b_DefaultConcreteFt = kTrue;
-    r.rd_RebarE = 28.5e6;
+    r.rd_RebarE = 28000.0;   // strand modulus as the reader holds it: ksi
     r.rd_StrandFpu = 270000.0;
     r.i_StrandType = 1;
     r.b_AutoStrands = kTrue;
@@ -228,6 +228,8 @@ TEST_F(ConcreteSection, PrestressedRoundPileNearThePCIEstimate)
     Run_EI_Only();
     ASSERT_EQ(RunState.i_Error_Code, 0);
     EXPECT_EQ(CurrentSection.i_SteelType, 5);
+    EXPECT_DOUBLE_EQ(CurrentSection.rd_BarE, 28000.0);
+    EXPECT_DOUBLE_EQ(CurrentSection.rd_BarFy, 270.0);
     EXPECT_GT(PileSectionRecords(1).rd_AxialCompCapacity, 0.0);
     EXPECT_NEAR(PileSectionRecords(1).rd_AxialCompCapacity, 1000.0 * SectionForceTotals.AxialCompCapacity, 1e-6);
     const double estimate = 0.32 * 24.0 * 12 * 0.153 * 270.0;
