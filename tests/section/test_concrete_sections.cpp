@@ -241,3 +241,42 @@ TEST_F(ConcreteSection, PrestressedRoundPileNearThePCIEstimate)
     EXPECT_NE(report.find("Prestressing Strand Geometry:"), std::string::npos);
     EXPECT_NE(report.find("Modulus of Rupture of Prestressed Concrete"), std::string::npos);
 }
+
+// The tension-controlled mark of a drilled shaft: the smallest bar strain of
+// a point is the strain at the level of the lowest bar (the bottom-fibre
+// strain plus the curvature times the bar's height above the bottom), and
+// "T" marks the points where it passes -0.005 while the top strain is at
+// least 0.003.
+TEST_F(ConcreteSection, TensionMarkFollowsTheStrainOfTheLowestBar)
+{
+    PileSectionRecord& r = PileSectionRecords(1);
+    r.i_SectionType = 1;
+    r.rd_SectionLength = 360.0;
+    r.rd_SectionDiameter = 30.0;
+    r.rd_ConcreteFc = 4000.0;
+    r.rd_RebarFy = 60000.0;
+    r.rd_RebarE = 29.0e6;
+    r.b_DefaultConcreteFt = kTrue;
+    const double rb = 11.5;
+    for (int i = 1; i <= 8; ++i) {
+        const double t = 2.0 * kPi * (i - 1) / 8.0 + kPi / 2.0;
+        r.BarCrossArea(i) = 0.6;
+        r.BarDiameter(i) = 0.875;
+        r.BarX(i) = rb * std::cos(t);
+        r.BarY(i) = rb * std::sin(t);
+    }
+    r.i_NumBars = 8;
+    Set_Thrusts({0.0});
+    Run_EI_Only();
+    ASSERT_EQ(RunState.i_Error_Code, 0);
+    const MomentCurvatureResults_Block& mc = MomentCurvatureResults;
+    int marked = 0;
+    for (int j = 1; j <= mc.MCNumPoints(1); ++j) {
+        const double phi = mc.MCCurvature(j, 1);
+        EXPECT_NEAR(mc.MCMinBarStrain(j, 1), mc.MCBotStrain(j, 1) + phi * (15.0 - rb), 1e-9) << j;
+        const bool t = mc.MCMinBarStrain(j, 1) < -0.005 && mc.MCTopStrain(j, 1) >= 0.003;
+        EXPECT_EQ(mc.MCTensionMark(j, 1) == "T", t) << j;
+        marked += t;
+    }
+    EXPECT_GT(marked, 0);
+}
