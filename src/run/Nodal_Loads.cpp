@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/AnalysisOptions.h"
 #include "data/DistributedLoadProfiles.h"
 #include "data/LRFDInput.h"
 #include "data/LRFDNodalLoads.h"
@@ -68,6 +69,10 @@ double fn_Distributed_Load_at_Depth_X(double& x, int& profile)
 {
     const DistributedLoadProfiles_Block& D = DistributedLoadProfiles;
     if (profile < 0 || profile > 100) return 0.0;
+    // Profiles stay in storage from an earlier analysis in the process; they
+    // load the pile only when this run's options ask for distributed loads.
+    if (!Is_True(AnalysisOptions.b_UseDistributedLoadingONE) && !Is_True(AnalysisOptions.b_UseDistributedLoadingALL))
+        return 0.0;
     int n = D.i_DistLoadPoints(profile);
     if (n > kMaxDistLoadPoints) n = kMaxDistLoadPoints;
     double h = PileSolutionScalars.rd_Increment_Length;

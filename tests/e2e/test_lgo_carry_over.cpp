@@ -93,3 +93,27 @@ TEST(LgoCarryOver, WrongInterfaceBetweenRunsChangesNothing)
     ASSERT_EQ(st.size(), 2u);
     EXPECT_EQ(Read_File(a / "plot.txt"), Read_File(c / "plot.txt"));
 }
+
+TEST(LgoCarryOver, DistributedLoadsOfAnEarlierRunDoNotLoadTheNextPile)
+{
+    // Run a: the soft-clay example with one distributed-load profile for all
+    // cases. Run b, in the same process: the example as it is, without
+    // distributed loads. Its results must be those of the example alone.
+    std::string with_loads = Example("pipe_in_soft_clay_uscs.txt");
+    const std::string opt = "UseDistributedLoading NO";
+    with_loads.replace(with_loads.find(opt), opt.size(), "UseDistributedLoading ONE");
+    const std::string cases = "2 2 10000.0 0.0 0.0 1\n";
+    with_loads.insert(with_loads.find(cases) + cases.size(), "2\n1 0.0 50.0\n2 10.0 50.0\n");
+
+    TempDir a, b, alone;
+    Prepare(a, with_loads);
+    Prepare(b, Example("pipe_in_soft_clay_uscs.txt"));
+    Prepare(alone, Example("pipe_in_soft_clay_uscs.txt"));
+    const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, b.path});
+    ASSERT_EQ(st.size(), 2u);
+    ASSERT_EQ(st[0], 0) << Read_File(a / "msgs.txt");
+    EXPECT_EQ(st[1], 0);
+    EXPECT_EQ(Run_LGO_In_Child(alone.path), 0);
+    EXPECT_NE(Read_File(a / "plot.txt"), Read_File(alone / "plot.txt"));  // the loads did act in run a
+    EXPECT_EQ(Read_File(b / "plot.txt"), Read_File(alone / "plot.txt"));
+}

@@ -2,6 +2,8 @@
 // nodal load tables, and the small dense solver of the pile-head system.
 #include <gtest/gtest.h>
 
+#include "data/AnalysisOptions.h"
+
 #include <cmath>
 #include <string>
 
@@ -24,6 +26,7 @@ void Set_Profile(std::initializer_list<std::pair<double, double>> pts)
     p.length = 100.0;
     p.increments = 10;
     Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+    AnalysisOptions.b_UseDistributedLoadingONE = kTrue;  // "UseDistributedLoading ONE"
     int k = 0;
     for (const auto& pt : pts) {
         ++k;

@@ -6,6 +6,8 @@
 // the refusal of a pile without lateral support.
 #include <gtest/gtest.h>
 
+#include "data/AnalysisOptions.h"
+
 #include <cmath>
 #include <string>
 
@@ -226,6 +228,7 @@ TEST_F(PileSolution, TipNodeCarriesItsFullDistributedLoadWhateverTheRounding)
             p.length = L;
             p.increments = n;
             Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+            AnalysisOptions.b_UseDistributedLoadingONE = kTrue;
             DistributedLoadProfiles.i_DistLoadPoints(0) = 2;
             DistributedLoadProfiles.DistLoadDepth(1, 0) = 0.0;
             DistributedLoadProfiles.DistLoadDepth(2, 0) = L;
