@@ -305,9 +305,10 @@ void Elasto_Plastic_Curve(int k)
         return;
     }
     // A curve on which the steel never yields, or yields only at its last
-    // point, takes its last-but-one point as the yield point.
+    // point, takes the point two before its end as the yield point, so that
+    // a segment of the curve remains to balance the plastic moment on.
     int iy = mc.MCFirstYieldPoint(k);
-    if (iy < 1 || iy >= NP) iy = NP - 1;
+    if (iy < 1 || iy >= NP) iy = std::max(1, NP - 2);
     auto phi = [&](int j) { return mc.MCCurvature(j, k); };
     auto M = [&](int j) { return mc.MCMoment(j, k); };
     const double phi_y = phi(iy), M_y = M(iy);

@@ -280,3 +280,28 @@ TEST_F(ConcreteSection, TensionMarkFollowsTheStrainOfTheLowestBar)
     }
     EXPECT_GT(marked, 0);
 }
+
+// A section whose bars never yield before the concrete crushes (bars of
+// 400 ksi) has no first-yield point: its elasto-plastic curve is built from
+// the point two before its end and stays finite and ascending in curvature.
+TEST_F(ConcreteSection, ElastoPlasticCurveWithoutYieldStaysFinite)
+{
+    PileSectionRecord& r = Rectangle(18.0, 24.0, 4000.0, 400000.0);
+    for (double x : {-6.0, 0.0, 6.0}) {
+        Bar(r, x, -9.5, 1.0);
+        Bar(r, x, 9.5, 1.0);
+    }
+    r.b_ElastoPlastic = kTrue;
+    Set_Thrusts({0.0});
+    Run_EI_Only();
+    ASSERT_EQ(RunState.i_Error_Code, 0);
+    ASSERT_EQ(MomentCurvatureResults.MCFirstYieldPoint(1), 0);
+    ASSERT_EQ(SectionMEITables.SectionCurvePoints(1, 1), 4);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(std::isfinite(SectionMEITables.SectionMoment(1, 1, i))) << i;
+        EXPECT_TRUE(std::isfinite(SectionMEITables.SectionEI(1, 1, i))) << i;
+        if (i > 1) {
+            EXPECT_GT(SectionMEITables.SectionCurvature(1, 1, i), SectionMEITables.SectionCurvature(1, 1, i - 1)) << i;
+        }
+    }
+}
