@@ -143,3 +143,56 @@ TEST_F(SectionReports, LRFDThrustLevelsAndTheirCapacityCheck)
     Compute_Section_Properties();
     EXPECT_EQ(RunState.i_Error_Code, 226);
 }
+
+// The analysis kind and the report heading by section type, core and family.
+TEST_F(SectionReports, KindsAndHeadingsBySectionType)
+{
+    struct Case { int type, core, family; Logical pipe, confined; int kind; const char* heading; };
+    const Case cases[] = {
+        {0, 0, 0, kFalse, kTrue, 12, "Dimensions and Properties of Rectangular Concrete Pile:"},
+        {0, 0, 0, kFalse, kFalse, 1, "Dimensions and Properties of Rectangular Concrete Pile:"},
+        {3, 1, 0, kFalse, kFalse, 14, "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and H Strong Axis Core/Insert:"},
+        {3, 4, 0, kFalse, kFalse, 15, "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and AISC Weak Axis Core/Insert:"},
+        {3, 0, 0, kTrue, kFalse, 7, "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:"},
+        {17, 0, 12, kTrue, kFalse, 9, "Dimensions and Properties of Steel AISC Pipe:"},
+        {18, 0, 3, kFalse, kFalse, 17, "Dimensions and Properties of Steel AISC Weak Axis:"},
+    };
+    for (const Case& c : cases) {
+        Clear_Blocks();
+        Use_Units(1);
+        AnalysisOptions.PrintSummaryOnly = kTrue;
+        AnalysisControl.i_Analysis_Type = 2;
+        AnalysisControl.i_AxialThrustOption = 2;
+        PileSectionRecord& r = PileSectionRecords(1);
+        r.i_SectionType = c.type;
+        r.i_CoreType = c.core;
+        r.i_AISCFamily = c.family;
+        r.b_PipeShape = c.pipe;
+        r.b_Confined = c.confined;
+        r.rd_SectionLength = 120.0;
+        r.rd_SectionDiameter = 30.0;
+        r.rd_WallThickness = 0.5;
+        r.rd_SectionWidth = 10.0;
+        r.rd_SectionDepth = 10.0;
+        r.rd_FlangeThickness = 0.5;
+        r.rd_WebThickness = 0.5;
+        r.rd_CoreDiameter = 12.0;
+        r.rd_CoreWallThickness = 0.5;
+        r.rd_CoreArea = 10.0;
+        r.rd_CoreInertia = 100.0;
+        r.rd_ElasticAreaTop = 20.0;
+        r.rd_ElasticInertiaTop = 500.0;
+        r.rd_AISCPlasticModulus = 60.0;
+        r.rd_SteelFy = r.rd_CoreFy = 50000.0;
+        r.rd_SteelE = r.rd_CoreE = 29.0e6;
+        r.rd_ConcreteFc = 4000.0;
+        i_NumSections = 1;
+        RunState.i_Current_Section = 1;
+        Compute_Section_Properties();
+        EXPECT_EQ(CurrentSection.i_SectionKind, c.kind) << c.type << " " << c.core;
+    }
+    const std::string report = Report_Text();
+    for (const Case& c : cases) EXPECT_NE(report.find(c.heading), std::string::npos) << c.heading;
+    EXPECT_NE(report.find("Note that the core is assumed to be void of concrete."), std::string::npos);
+    EXPECT_NE(report.find("Modulus of Rupture of Concrete                         =  -474.341649 psi"), std::string::npos);
+}
