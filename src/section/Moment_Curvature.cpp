@@ -5,6 +5,7 @@
 // section tables the pile solution reads, and the report and plot records.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "data/AnalysisControl.h"
