@@ -95,10 +95,6 @@ static bool Known_Section_Type(int code)
 
 // The micropile reads only its length and shear capacity: it has no cross
 // section, pile length or pile-property points, and no section analysis.
-static const char* Unavailable_Section_Type(int type)
-{
-    return type == 14 ? "sections of type 14 (micropile)" : nullptr;
-}
 
 // ---------------------------------------------------------------------------
 // Per-type lines.
@@ -361,8 +357,13 @@ static bool Read_One_Section(int k)
     if (!Read_Section_Type_Lines(r)) return false;
     if (!Read_Section_Option_Lines(code)) return false;
 
-    if (const char* what = Unavailable_Section_Type(code)) {
-        Refuse_Unavailable(what);
+    if (code == 14) {
+        // A micropile section gives only its length and shear capacity: no
+        // cross-section, no pile-property points and nothing to analyse.
+        Write_Section_Input_Error(kErrUnknownSectionType,
+            "Section " + std::to_string(k) + " is a micropile section (type 14), whose input gives no "
+                "cross-section to analyse.",
+            "Describe the section by its steel pipe (type 4) or as an elastic section (type 11).");
         return false;
     }
 

@@ -214,15 +214,16 @@ TEST_F(Section_Input_Test, UnknownSectionTypeIsRefused)
 }
 
 // The micropile has no cross section, pile-property points or analysis: it
-// is read up to its length and shear capacity and refused by name.
+// is read up to its length and shear capacity and refused with a numbered
+// input error naming it.
 TEST_F(Section_Input_Test, MicropileIsRefusedByName)
 {
     Use_SI();
     Input("1\n1\n14\n10\n500\nNEXT\n");
     Read_Section_Properties();
-    EXPECT_EQ(Status(), 999);
+    EXPECT_EQ(Status(), 158);
     EXPECT_EQ(Next_Input_Line(), "NEXT");
-    EXPECT_NE(Report().find("type 14 (micropile)"), std::string::npos);
+    EXPECT_NE(Report().find("is a micropile section (type 14)"), std::string::npos);
 }
 
 TEST_F(Section_Input_Test, RectangularSectionStoresItsDimensions)
