@@ -45,7 +45,7 @@ void Record_Warning(int code)
 
 void Refuse_Unavailable(const char* capability)
 {
-    const std::string text = std::string("This build of the engine cannot yet compute ") + capability + ".";
+    const std::string text = std::string("The engine cannot analyse ") + capability + ".";
     Out(UNIT_RUNMSG) << Endl << "**** Internal Error ****" << Endl << Endl << text << Endl
                      << "No results were computed for it." << Endl;
     Out(UNIT_REPORT) << Endl << "**** Internal Error ****" << Endl << Endl << text << Endl

@@ -15,8 +15,9 @@ void Write_Warning_Summary();
 // The number of distinct warning numbers whose count is not zero (what the
 // summary will report), without writing anything.
 int fn_Number_of_Warnings_Counted();
-// Refuses a run that needs a capability this build does not have: a line in
-// the run-message file and the report naming it, then status 999.
+// Refuses a run the engine cannot analyse (a state no input check should let
+// through): an internal-error block in the run-message file and the report
+// naming what cannot be analysed, then status 999.
 void Refuse_Unavailable(const char* capability);
 
 } // namespace quirn
