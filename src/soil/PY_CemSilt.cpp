@@ -17,7 +17,6 @@
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -221,17 +220,14 @@ void Compute_PY_CemSilt(int& L)
             s.z = PY_Point_Depth(i);
             s.zb = s.z - PileSolutionScalars.rd_Ground_Surface_Depth;
             PYCurveState.rd_PY_Depth = s.zb;
-            Compute_Pile_Properties_at_Depth_X(s.x);
+            s.b = PY_Point_Width(s.x);
             if (RunState.i_Error_Code > 0) return;
-            s.b = PileSolutionScalars.rd_Width_at_X;
-            PYCurveState.rd_PY_Width = s.b;
             s.pm = fn_PMult_at_Depth_X(s.z);
             if (RunState.i_Error_Code > 0) return;
             s.ym = fn_YMult_at_Depth_X(s.z);
             if (RunState.i_Error_Code > 0) return;
-            s.gamma = fn_Avg_Gamma_to_Depth_X(s.z);
+            s.gamma = PY_Point_Gamma(s.z);
             if (RunState.i_Error_Code > 0) return;
-            PYCurveState.rd_PY_Avg_Gamma = s.gamma;
             s.c = fn_c(s.z);
             if (RunState.i_Error_Code > 0) return;
             PYCurveState.rd_PY_Cu = s.c;

@@ -1,6 +1,6 @@
-// Steps shared by the clay and sand p-y criteria: depths, direction of
-// movement, secant modulus with the soil-movement load, report value lines
-// and the plot records of a printed curve.
+// Steps shared by the p-y criteria: depths, pile width and unit weight at a
+// point, direction of movement, secant modulus with the soil-movement load,
+// report value lines and the plot records of a printed curve.
 #include "soil/PY_Criterion_Steps.h"
 
 #include <cmath>
@@ -14,7 +14,9 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Nodal_Loads.h"
+#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
+#include "soil/Soil_Lookups.h"
 
 namespace quirn {
 
@@ -25,6 +27,22 @@ bool PY_US_Units() { return AnalysisControl.IUNITS == kUnitsUSCS; }
 double PY_Point_Depth(int i)
 {
     return PY_In_Curve_Mode() ? PYCurveState.XPYOutputDepth(i) : PileNodeArrays.Z_Node(i);
+}
+
+double PY_Point_Width(double x)
+{
+    Compute_Pile_Properties_at_Depth_X(x);
+    const double b = PileSolutionScalars.rd_Width_at_X;
+    PYCurveState.rd_PY_Width = b;
+    return b;
+}
+
+double PY_Point_Gamma(double z)
+{
+    const double gamma = fn_Avg_Gamma_to_Depth_X(z);
+    if (RunState.i_Error_Code > 0) return gamma;
+    PYCurveState.rd_PY_Avg_Gamma = gamma;
+    return gamma;
 }
 
 double PY_Equivalent_Depth(int L, double z, double zg, double tol)

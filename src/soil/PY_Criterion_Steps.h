@@ -1,7 +1,8 @@
-// Steps shared by the clay and sand p-y criteria: the evaluation depth of a
-// point, the equivalent depth of the layering correction, the direction of
-// movement, the secant modulus with its soil-movement load, the report value
-// lines and the plot records of a printed curve.
+// Steps shared by the p-y criteria: the evaluation depth of a point, the pile
+// width and average unit weight there, the equivalent depth of the layering
+// correction, the direction of movement, the secant modulus with its
+// soil-movement load, the report value lines and the plot records of a
+// printed curve.
 #pragma once
 #include <string>
 
@@ -16,6 +17,12 @@ bool PY_US_Units();
 // Vertical depth below the pile head of point i: the node depth, or in curve
 // mode the output depth.
 double PY_Point_Depth(int i);
+// Pile width at axial position x of a point (from the pile property table),
+// kept as the width of the curve (rd_PY_Width).
+double PY_Point_Width(double x);
+// Average effective unit weight from the ground surface to depth z, kept as
+// the unit weight of the curve (rd_PY_Avg_Gamma); test the error code after.
+double PY_Point_Gamma(double z);
 // Equivalent depth below the ground surface of a point of layer L at depth z
 // (true depth zg below rock-type layers and in layer 1). tol is the depth by
 // which a layer bottom may lie above the pile head before the first layer's

@@ -12,8 +12,8 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Nodal_Loads.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
+#include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
 
 namespace quirn {
@@ -91,10 +91,8 @@ void Compute_PY_ElastSG(int& L)
         if (RunState.i_Error_Code > 0) return;
         double ym = fn_YMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        double b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;
-        double b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = b;
         if (curve_mode) {
             Print_Curve(L, i, z, zg, ks, b, pm, ym);
             continue;

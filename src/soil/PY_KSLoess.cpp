@@ -13,7 +13,6 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -81,10 +80,8 @@ void Compute_PY_KSLoess(int& L)
         double x = PileNodeArrays.X_Node(i);
         const double z = PY_Point_Depth(i);
         const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;
-        const double b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = b;
         const double pm = fn_PMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
         const double ym = fn_YMult_at_Depth_X(z);

@@ -13,7 +13,6 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/PY_Liquefied_Sand.h"
@@ -100,13 +99,10 @@ void Compute_PY_LiqSand(int& L)
         if (RunState.i_Error_Code > 0) return;
         const double ym = fn_YMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;
-        const double b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = b;
-        const double gamma = fn_Avg_Gamma_to_Depth_X(z);
+        const double gamma = PY_Point_Gamma(z);
         if (RunState.i_Error_Code > 0) return;
-        PYCurveState.rd_PY_Avg_Gamma = gamma;
 
         LiqSandCurve s;
         s.us = PY_US_Units();

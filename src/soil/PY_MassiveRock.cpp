@@ -20,7 +20,6 @@
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
 #include "run/Node_Forces.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Rock_Lookups.h"
@@ -253,14 +252,11 @@ void Compute_PY_MassRock(int& L)
         if (RunState.i_Error_Code > 0) return;
         const double ym = fn_YMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        m.b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;
-        m.b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = m.b;
         const double elastic_EI = PileSolutionScalars.rd_EI_at_X;
-        m.gamma = fn_Avg_Gamma_to_Depth_X(z);
+        m.gamma = PY_Point_Gamma(z);
         if (RunState.i_Error_Code > 0) return;
-        PYCurveState.rd_PY_Avg_Gamma = m.gamma;
         m.qu = fn_HB_qu_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
 

@@ -12,7 +12,6 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/PY_Piedmont.h"
@@ -97,11 +96,9 @@ void Compute_PY_Piedmont(int& L)
         if (RunState.i_Error_Code > 0) return;
         const double ym = fn_YMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
-        if (RunState.i_Error_Code > 0) return;
         PiedmontCurve s;
-        s.b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = s.b;
+        s.b = PY_Point_Width(x);
+        if (RunState.i_Error_Code > 0) return;
         int units = AnalysisControl.IUNITS;
         s.Ei = fn_Initial_Modulus_Field_Test(L, units, z);
         const int type = PYCurveState.i_PY_Test_Type;

@@ -16,7 +16,6 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -127,13 +126,10 @@ void Compute_PY_APISand(int& L)
             double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
             PYCurveState.rd_PY_Depth = zg;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            double b = PY_Point_Width(x);
             if (RunState.i_Error_Code > 0) return;
-            double b = PileSolutionScalars.rd_Width_at_X;
-            PYCurveState.rd_PY_Width = b;
-            double gamma = fn_Avg_Gamma_to_Depth_X(z);
+            double gamma = PY_Point_Gamma(z);
             if (RunState.i_Error_Code > 0) return;
-            PYCurveState.rd_PY_Avg_Gamma = gamma;
             const double phi_deg = fn_Phi_at_Depth_X(z);
             if (RunState.i_Error_Code > 0) return;
             double phi = phi_deg * kPi / 180.0;

@@ -14,7 +14,6 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -155,18 +154,15 @@ void Compute_Soft_Clay(int L, bool with_J)
             double z = PY_Point_Depth(i);
             double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            double b = PY_Point_Width(x);
             if (RunState.i_Error_Code > 0) return;
-            double b = PileSolutionScalars.rd_Width_at_X;
-            PYCurveState.rd_PY_Width = b;
 
             double c = fn_c(z);
             if (RunState.i_Error_Code > 0) return;
             const bool at_interface = Is_True(b_AtNode);
             PYCurveState.rd_PY_Cu = c;
-            double gamma = fn_Avg_Gamma_to_Depth_X(z);
+            double gamma = PY_Point_Gamma(z);
             if (RunState.i_Error_Code > 0) return;
-            PYCurveState.rd_PY_Avg_Gamma = gamma;
             double J = PYCurveState.rd_SoftClayJ;
             if (with_J) {
                 J = fn_J_at_Depth_X(z);

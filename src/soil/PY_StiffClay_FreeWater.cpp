@@ -15,7 +15,6 @@
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -127,10 +126,8 @@ void Compute_PY_StfClyBW(int& L)
 
             double pm = fn_PMult_at_Depth_X(z);
             double ym = fn_YMult_at_Depth_X(z);
-            Compute_Pile_Properties_at_Depth_X(x);
+            double b = PY_Point_Width(x);
             if (RunState.i_Error_Code > 0) return;
-            double b = PileSolutionScalars.rd_Width_at_X;
-            PYCurveState.rd_PY_Width = b;
             double c = fn_c(z);
             if (RunState.i_Error_Code > 0) return;
             const bool at_interface = Is_True(b_AtNode);
@@ -147,9 +144,8 @@ void Compute_PY_StfClyBW(int& L)
                 if (si && c > 383.04206667) Record_Warning(-3054);
             }
 
-            double gamma = fn_Avg_Gamma_to_Depth_X(z);
+            double gamma = PY_Point_Gamma(z);
             if (RunState.i_Error_Code > 0) return;
-            PYCurveState.rd_PY_Avg_Gamma = gamma;
             double ca = first_evaluation ? c : 0.5 * (c_prev + c);
             if (L == 1) {
                 ca = fn_Avg_Cu_to_Depth_X(z);

@@ -14,7 +14,6 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -104,10 +103,8 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
 
             double pm = fn_PMult_at_Depth_X(z);
             double ym = fn_YMult_at_Depth_X(z);
-            Compute_Pile_Properties_at_Depth_X(x);
+            double b = PY_Point_Width(x);
             if (RunState.i_Error_Code > 0) return;
-            double b = PileSolutionScalars.rd_Width_at_X;
-            PYCurveState.rd_PY_Width = b;
             const double y0 = 2.0e-5 * b;
             double c = fn_c(z);
             if (RunState.i_Error_Code > 0) return;
@@ -129,9 +126,8 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
                 fn_Avg_Cu_to_Depth_X(z);
                 if (RunState.i_Error_Code > 0) return;
             }
-            double gamma = fn_Avg_Gamma_to_Depth_X(z);
+            double gamma = PY_Point_Gamma(z);
             if (RunState.i_Error_Code > 0) return;
-            PYCurveState.rd_PY_Avg_Gamma = gamma;
             double e50 = fn_E50_at_Depth_X(z);
             if (RunState.i_Error_Code > 0) return;
             const int cls = Strength_Class(c);

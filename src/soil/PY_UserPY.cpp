@@ -14,8 +14,8 @@
 #include "data/UserPYCurves.h"
 #include "report/File_Units.h"
 #include "run/Nodal_Loads.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
+#include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
 
 namespace quirn {
@@ -90,9 +90,7 @@ void Compute_PY_UserPY(int& L)
         double x = A.X_Node(i);
         double z = curve_mode ? PYCurveState.XPYOutputDepth(i) : A.Z_Node(i);
         double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
-        Compute_Pile_Properties_at_Depth_X(x);
-        double b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = b;
+        double b = PY_Point_Width(x);
         double pm = fn_PMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
         double ym = fn_YMult_at_Depth_X(z);

@@ -14,7 +14,6 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -69,17 +68,14 @@ void Compute_PY_VuggyLS(int& L)
         if (RunState.i_Error_Code > 0) return;
         double ym = fn_YMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;
-        const double b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = b;
 
         const double cr = 0.5 * fn_c(z);
         if (RunState.i_Error_Code > 0) return;
         PYCurveState.rd_PY_Cu = cr;
-        const double gamma = fn_Avg_Gamma_to_Depth_X(z);
+        const double gamma = PY_Point_Gamma(z);
         if (RunState.i_Error_Code > 0) return;
-        PYCurveState.rd_PY_Avg_Gamma = gamma;
 
         // Strengths outside the range of the field tests behind the criterion
         // (qu 1000 to 2500 psi); the node at the layer top may carry the

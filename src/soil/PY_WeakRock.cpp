@@ -18,7 +18,6 @@
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
-#include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Rock_Lookups.h"
@@ -288,10 +287,8 @@ void Compute_PY_WeakRock(int& L)
         if (RunState.i_Error_Code > 0) return;
         const double ym = fn_YMult_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;
-        const double b = PileSolutionScalars.rd_Width_at_X;
-        PYCurveState.rd_PY_Width = b;
 
         const double qu = fn_c(z);
         if (RunState.i_Error_Code > 0) return;
@@ -322,9 +319,8 @@ void Compute_PY_WeakRock(int& L)
             Write_Input_Error_16();
             return;
         }
-        const double gamma = fn_Avg_Gamma_to_Depth_X(z);
+        const double gamma = PY_Point_Gamma(z);
         if (RunState.i_Error_Code > 0) return;
-        PYCurveState.rd_PY_Avg_Gamma = gamma;
 
         const double krm = fn_krm_at_Depth_X(z, L);
         if (RunState.i_Error_Code > 0) return;
