@@ -53,6 +53,50 @@ void Write_AISC_Lines(const PileSectionRecord& r)
     Write_Text_Property("   AISC Section Name", r.AISCSectionName);
 }
 
+// Column heading of a table of user-defined curve points, by unit system.
+struct Curve_Table_Heading {
+    const char* count_label;     // label of the line counting the points of the curve
+    const char* names;           // heading line naming the columns
+    const char* uscs_units;      // unit line for USCS units
+    const char* si_units;        // unit line for SI units
+};
+
+const Curve_Table_Heading kMomentEIHeading = {
+    "   Number of Moment-vs.-EI Points on Curve ",
+    "   Point         Bending Moment         Bending Stiffness        Computed Curvature ",
+    "    No.              in-lbs                  lb-in2                  radians/inch   ",
+    "    No.            kN-meters                 kN-m2                  radians/meter   "};
+
+const Curve_Table_Heading kMomentCurvatureHeading = {
+    "   Number of Moment-vs.-Curvature Points on Curve ",
+    "   Point         Bending Moment            Computed EI            Bending Curvature ",
+    "    No.              in-lbs                   lb-in2                 radians/inch   ",
+    "    No.            kN-meters                  kN-m2                 radians/meter   "};
+
+// The point count, heading and points (moment, EI, curvature) of curve k.
+void Write_Curve_Table(const PileSectionRecord& r, int k, int m, int points, const Curve_Table_Heading& h)
+{
+    OutUnit& rpt = Out(UNIT_REPORT);
+    const AnalysisControl_Block& ctl = AnalysisControl;
+    rpt << h.count_label << I(k, 0) << Tab(56) << "= " << I(m, 15) << Endl << Endl;
+    rpt << h.names << Endl;
+    if (ctl.IUNITS == ctl.i_USCS) {
+        rpt << h.uscs_units << Endl;
+    } else if (ctl.IUNITS == ctl.i_SI) {
+        rpt << h.si_units << Endl;
+    }
+    rpt << "   -----      --------------------     --------------------     --------------------" << Endl;
+    for (int j = 1; j <= points; ++j) {
+        rpt << Blanks{3} << I(j, 4) << Blanks{7};
+        Write_Real_Field(r.UserCurveMoment(j, k), 20);
+        Write_Blank_Columns(5);
+        Write_Real_Field(r.UserCurveEI(j, k), 20);
+        Write_Blank_Columns(5);
+        Write_Real_Field(r.UserCurveCurvature(j, k), 20);
+        Write_Blank_Line();
+    }
+}
+
 // The curves of a type-13 section. Curves given as moment and EI get their
 // curvature M / EI; curves given as moment and curvature get their EI M / phi.
 // A zero divisor gives 0 in both, and a zero first EI takes the second
@@ -60,7 +104,6 @@ void Write_AISC_Lines(const PileSectionRecord& r)
 void Echo_User_Curves(PileSectionRecord& r)
 {
     OutUnit& rpt = Out(UNIT_REPORT);
-    const AnalysisControl_Block& ctl = AnalysisControl;
     const int n = r.i_NumUserCurves;
     rpt << "   Number of axial thrust force values" << Tab(56) << "= " << I(n, 12) << Endl;
     const int curves = std::min(n, kMaxUserCurves);
@@ -72,26 +115,11 @@ void Echo_User_Curves(PileSectionRecord& r)
         const int points = std::max(0, std::min(m, kMaxUserCurvePoints));
 
         if (Flag_Set(r.b_UserMEI)) {
-            rpt << "   Number of Moment-vs.-EI Points on Curve " << I(k, 0) << Tab(56) << "= " << I(m, 15) << Endl
-                << Endl;
-            rpt << "   Point         Bending Moment         Bending Stiffness        Computed Curvature " << Endl;
-            if (ctl.IUNITS == ctl.i_USCS) {
-                rpt << "    No.              in-lbs                  lb-in2                  radians/inch   " << Endl;
-            } else if (ctl.IUNITS == ctl.i_SI) {
-                rpt << "    No.            kN-meters                 kN-m2                  radians/meter   " << Endl;
-            }
-            rpt << "   -----      --------------------     --------------------     --------------------" << Endl;
             for (int j = 1; j <= points; ++j) {
                 const double ei = r.UserCurveEI(j, k);
                 r.UserCurveCurvature(j, k) = ei != 0.0 ? r.UserCurveMoment(j, k) / ei : 0.0;
-                rpt << Blanks{3} << I(j, 4) << Blanks{7};
-                Write_Real_Field(r.UserCurveMoment(j, k), 20);
-                Write_Blank_Columns(5);
-                Write_Real_Field(r.UserCurveEI(j, k), 20);
-                Write_Blank_Columns(5);
-                Write_Real_Field(r.UserCurveCurvature(j, k), 20);
-                Write_Blank_Line();
             }
+            Write_Curve_Table(r, k, m, points, kMomentEIHeading);
         }
 
         if (Flag_Set(r.b_UserMCurvature)) {
@@ -100,140 +128,93 @@ void Echo_User_Curves(PileSectionRecord& r)
                 r.UserCurveEI(j, k) = phi != 0.0 ? r.UserCurveMoment(j, k) / phi : 0.0;
             }
             if (points >= 2 && r.UserCurveEI(1, k) == 0.0) r.UserCurveEI(1, k) = r.UserCurveEI(2, k);
-            rpt << "   Number of Moment-vs.-Curvature Points on Curve " << I(k, 0) << Tab(56) << "= " << I(m, 15)
-                << Endl << Endl;
-            rpt << "   Point         Bending Moment            Computed EI            Bending Curvature " << Endl;
-            if (ctl.IUNITS == ctl.i_USCS) {
-                rpt << "    No.              in-lbs                   lb-in2                 radians/inch   " << Endl;
-            } else if (ctl.IUNITS == ctl.i_SI) {
-                rpt << "    No.            kN-meters                  kN-m2                 radians/meter   " << Endl;
-            }
-            rpt << "   -----      --------------------     --------------------     --------------------" << Endl;
-            for (int j = 1; j <= points; ++j) {
-                rpt << Blanks{3} << I(j, 4) << Blanks{7};
-                Write_Real_Field(r.UserCurveMoment(j, k), 20);
-                Write_Blank_Columns(5);
-                Write_Real_Field(r.UserCurveEI(j, k), 20);
-                Write_Blank_Columns(5);
-                Write_Real_Field(r.UserCurveCurvature(j, k), 20);
-                Write_Blank_Line();
-            }
+            Write_Curve_Table(r, k, m, points, kMomentCurvatureHeading);
         }
     }
     rpt << Endl << Endl;
+}
+
+// One input dimension of a section type: its label and the record field it shows.
+struct Dimension_Item {
+    const char* label;                   // label of the report line, 0 past the last item
+    double PileSectionRecord::*field;    // record field holding the dimension (length)
+};
+
+// The echo of a section type written as a type line, the section length, its
+// input dimensions and the shear capacity.
+struct Section_Type_Echo {
+    int type;                    // section type code
+    const char* phrase;          // what the section is, after "Section n"
+    Dimension_Item dims[3];      // input dimensions in report order
+};
+
+const Section_Type_Echo kSectionTypeEchoes[] = {
+    {0, " is a rectangular concrete pile", {}},
+    {1, " is a round drilled shaft, bored pile, or CIDH pile",
+     {{"   Shaft Diameter", &PileSectionRecord::rd_SectionDiameter}}},
+    {2, " is a drilled shaft with permanent casing",
+     {{"   Casing outside diameter", &PileSectionRecord::rd_SectionDiameter}}},
+    {4, " is a steel pipe pile", {{"   Pile diameter", &PileSectionRecord::rd_SectionDiameter}}},
+    {5, " is a round prestressed concrete pile", {{"   Pile Diameter", &PileSectionRecord::rd_SectionDiameter}}},
+    {6, " is a circular prestressed concrete pile with void",
+     {{"   Pile Diameter", &PileSectionRecord::rd_SectionDiameter},
+      {"   Void Diameter", &PileSectionRecord::rd_VoidDiameter}}},
+    {7, " is a square prestressed concrete pile",
+     {{"   Pile Width", &PileSectionRecord::rd_SectionDiameter},
+      {"   Corner Chamfer", &PileSectionRecord::rd_CornerChamfer}}},
+    {8, " is a square prestressed concrete pile with void",
+     {{"   Pile Width", &PileSectionRecord::rd_SectionDiameter},
+      {"   Void Diameter", &PileSectionRecord::rd_VoidDiameter},
+      {"   Corner Chamfer", &PileSectionRecord::rd_CornerChamfer}}},
+    {9, " is an octagonal prestressed concrete pile", {{"   Pile Width", &PileSectionRecord::rd_SectionDiameter}}},
+    {10, " is an octagonal prestressed concrete pile with void",
+     {{"   Pile Width", &PileSectionRecord::rd_SectionDiameter},
+      {"   Void Diameter", &PileSectionRecord::rd_VoidDiameter}}},
+    {13, " is a pile with user-defined nonlinear bending properties",
+     {{"   Section diameter", &PileSectionRecord::rd_SectionDiameter}}},
+    {15, " is a H strong axis steel pile", {{"   Pile width", &PileSectionRecord::rd_SectionWidth}}},
+    {16, " is a H weak axis steel pile", {{"   Pile width", &PileSectionRecord::rd_SectionDepth}}},
+};
+
+// Type line (when there is a phrase), length, input dimensions and shear capacity.
+void Echo_Section_Lines(int s, const PileSectionRecord& r, const char* phrase, const Dimension_Item* dims, int count)
+{
+    if (phrase) Write_Type_Line(s, phrase);
+    Write_Length_Line(r);
+    for (int i = 0; i < count && dims[i].label; ++i) Write_Dimension_Line(dims[i].label, r.*dims[i].field);
+    Write_Shear_Line(r);
+}
+
+// Phrase of a cased shaft with a core, by the kind of core; 0 for an unknown core.
+const char* Cased_Core_Phrase(int core_type)
+{
+    if (core_type == 0) return " is a drilled shaft with casing and pipe core";
+    if (core_type == 1 || core_type == 2) return " is a drilled shaft with casing and H section core/insert";
+    if (core_type == 3 || core_type == 4) return " is a drilled shaft with casing and AISC section core/insert";
+    return nullptr;
 }
 
 void Echo_One_Section(int s)
 {
     PileSectionRecord& r = PileSectionRecords(s);
     switch (r.i_SectionType) {
-    case 0:
-        Write_Type_Line(s, " is a rectangular concrete pile");
-        Write_Length_Line(r);
-        Write_Shear_Line(r);
-        break;
-    case 1:
-        Write_Type_Line(s, " is a round drilled shaft, bored pile, or CIDH pile");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Shaft Diameter", r.rd_SectionDiameter);
-        Write_Shear_Line(r);
-        break;
-    case 2:
-        Write_Type_Line(s, " is a drilled shaft with permanent casing");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Casing outside diameter", r.rd_SectionDiameter);
-        Write_Shear_Line(r);
-        break;
-    case 3:
-        if (r.i_CoreType == 0) {
-            Write_Type_Line(s, " is a drilled shaft with casing and pipe core");
-        } else if (r.i_CoreType == 1 || r.i_CoreType == 2) {
-            Write_Type_Line(s, " is a drilled shaft with casing and H section core/insert");
-        } else if (r.i_CoreType == 3 || r.i_CoreType == 4) {
-            Write_Type_Line(s, " is a drilled shaft with casing and AISC section core/insert");
-        }
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Section Diameter", r.rd_SectionDiameter);
-        Write_Shear_Line(r);
+    case 3: {
+        const Dimension_Item diameter{"   Section Diameter", &PileSectionRecord::rd_SectionDiameter};
+        Echo_Section_Lines(s, r, Cased_Core_Phrase(r.i_CoreType), &diameter, 1);
         if (r.i_CoreType == 3 || r.i_CoreType == 4) {
             Write_Text_Property("   Core/Insert AISC Section Type", r.AISCSectionType);
             Write_Text_Property("   Core/Insert AISC Section Name", r.AISCSectionName);
         }
         break;
-    case 4:
-        Write_Type_Line(s, " is a steel pipe pile");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile diameter", r.rd_SectionDiameter);
-        Write_Shear_Line(r);
-        break;
-    case 5:
-        Write_Type_Line(s, " is a round prestressed concrete pile");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile Diameter", r.rd_SectionDiameter);
-        Write_Shear_Line(r);
-        break;
-    case 6:
-        Write_Type_Line(s, " is a circular prestressed concrete pile with void");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile Diameter", r.rd_SectionDiameter);
-        Write_Dimension_Line("   Void Diameter", r.rd_VoidDiameter);
-        Write_Shear_Line(r);
-        break;
-    case 7:
-        Write_Type_Line(s, " is a square prestressed concrete pile");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile Width", r.rd_SectionDiameter);
-        Write_Dimension_Line("   Corner Chamfer", r.rd_CornerChamfer);
-        Write_Shear_Line(r);
-        break;
-    case 8:
-        Write_Type_Line(s, " is a square prestressed concrete pile with void");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile Width", r.rd_SectionDiameter);
-        Write_Dimension_Line("   Void Diameter", r.rd_VoidDiameter);
-        Write_Dimension_Line("   Corner Chamfer", r.rd_CornerChamfer);
-        Write_Shear_Line(r);
-        break;
-    case 9:
-        Write_Type_Line(s, " is an octagonal prestressed concrete pile");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile Width", r.rd_SectionDiameter);
-        Write_Shear_Line(r);
-        break;
-    case 10:
-        Write_Type_Line(s, " is an octagonal prestressed concrete pile with void");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile Width", r.rd_SectionDiameter);
-        Write_Dimension_Line("   Void Diameter", r.rd_VoidDiameter);
-        Write_Shear_Line(r);
-        break;
+    }
     case 11:
     case 12:
         Echo_Elastic_Section(s);
-        break;
-    case 13:
-        Write_Type_Line(s, " is a pile with user-defined nonlinear bending properties");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Section diameter", r.rd_SectionDiameter);
-        Write_Shear_Line(r);
-        Echo_User_Curves(r);
         break;
     case 14:
         Out(UNIT_REPORT) << "   Section type" << Tab(56) << "= Micropile" << Endl;
         Write_Length_Line(r);
         Write_Dimension_Line("   Section Width", r.rd_SectionDiameter);
-        break;
-    case 15:
-        Write_Type_Line(s, " is a H strong axis steel pile");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile width", r.rd_SectionWidth);
-        Write_Shear_Line(r);
-        break;
-    case 16:
-        Write_Type_Line(s, " is a H weak axis steel pile");
-        Write_Length_Line(r);
-        Write_Dimension_Line("   Pile width", r.rd_SectionDepth);
-        Write_Shear_Line(r);
         break;
     case 17:
     case 18: {
@@ -256,6 +237,11 @@ void Echo_One_Section(int s)
         break;
     }
     default:
+        for (const Section_Type_Echo& e : kSectionTypeEchoes) {
+            if (e.type != r.i_SectionType) continue;
+            Echo_Section_Lines(s, r, e.phrase, e.dims, 3);
+            if (e.type == 13) Echo_User_Curves(r);
+        }
         break;
     }
 }
