@@ -135,8 +135,13 @@ void PY_Plot_Line7(int i, int d, bool direction_aware, const std::string& word, 
 
 void PY_Plot_Line8(int k, double y, double p, const std::string& word)
 {
+    PY_Plot_Line8(k, y, p, word, PY_US_Units());
+}
+
+void PY_Plot_Line8(int k, double y, double p, const std::string& word, bool us)
+{
     Out(UNIT_PLOT) << E(y, 15, 7) << E(p, 15, 7) << Tab(105) << "Line 8(" << I(k)
-                   << (PY_US_Units() ? "): y(in), p(lb/in), for " : "): y(m),  p(kN/m),  for ") << word << Endl;
+                   << (us ? "): y(in), p(lb/in), for " : "): y(m),  p(kN/m),  for ") << word << Endl;
 }
 
 double PY_Stretch_Factor(int i, double reference)
@@ -149,8 +154,13 @@ double PY_Stretch_Factor(int i, double reference)
 
 void PY_Curve_Point(int k, double y, double p, const std::string& word)
 {
+    PY_Curve_Point(k, y, p, word, PY_US_Units());
+}
+
+void PY_Curve_Point(int k, double y, double p, const std::string& word, bool us)
+{
     Write_PY_Point(y, p);
-    PY_Plot_Line8(k, y, p, word);
+    PY_Plot_Line8(k, y, p, word, us);
 }
 
 } // namespace quirn

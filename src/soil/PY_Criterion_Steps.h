@@ -58,12 +58,16 @@ void PY_Direction_Line(int direction);
 // names the criterion; tail replaces the one-direction end of the label when
 // not empty.
 void PY_Plot_Line7(int i, int d, bool direction_aware, const std::string& word, const std::string& tail = "");
-// Plot record "Line 8" of point k (values already multiplied by ym and pm).
+// Plot record "Line 8" of point k (values already multiplied by ym and pm);
+// us chooses the US customary unit words (default: the run's unit system).
 void PY_Plot_Line8(int k, double y, double p, const std::string& word);
+void PY_Plot_Line8(int k, double y, double p, const std::string& word, bool us);
 // Factor stretching the printed deflections of output depth i to the largest
 // computed deflection there (1 when not asked or not larger than reference).
 double PY_Stretch_Factor(int i, double reference);
-// Writes point k of a printed curve to the report (Write_PY_Point) and plot.
+// Writes point k of a printed curve to the report (Write_PY_Point) and plot;
+// us as for PY_Plot_Line8.
 void PY_Curve_Point(int k, double y, double p, const std::string& word);
+void PY_Curve_Point(int k, double y, double p, const std::string& word, bool us);
 
 } // namespace quirn

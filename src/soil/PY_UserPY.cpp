@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/AnalysisControl.h"
-#include "data/AnalysisOptions.h"
 #include "data/PYCurveState.h"
 #include "data/PileNodeArrays.h"
 #include "data/PileSolutionScalars.h"
@@ -13,7 +12,6 @@
 #include "data/SoilLayerTable.h"
 #include "data/UserPYCurves.h"
 #include "report/File_Units.h"
-#include "run/Nodal_Loads.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -37,14 +35,6 @@ double Initial_Slope(int r)
     if (Points_of(r) < 2) return 0.0;
     double y2 = UserPYCurves.UserPYDeflection(r, 2);
     return y2 != 0.0 ? UserPYCurves.UserPYResistance(r, 2) / y2 : 0.0;
-}
-
-void Value_Line(const std::string& label, const NumField& f, const std::string& unit)
-{
-    OutUnit& o = Out(UNIT_REPORT);
-    o << label << Tab(56) << "= " << f;
-    if (!unit.empty()) o << " " << unit;
-    o << Endl;
 }
 
 } // namespace
@@ -82,13 +72,13 @@ void Interpolate_Between_Depths(double& d, double& d1, double& d2, double& va, d
 void Compute_PY_UserPY(int& L)
 {
     PileNodeArrays_Block& A = PileNodeArrays;
-    const bool curve_mode = PYCurveState.PrintPYCurves == 1;
+    const bool curve_mode = PY_In_Curve_Mode();
     const bool si = AnalysisControl.IUNITS == AnalysisControl.i_SI;
     int top = 2 * L - 1, bot = 2 * L;
     double d1 = UserPYCurves.XUserPYCurve(top), d2 = UserPYCurves.XUserPYCurve(bot);
     for (int i = PileSolutionScalars.i_Top_Node; i <= PileSolutionScalars.i_Bottom_Node; ++i) {
         double x = A.X_Node(i);
-        double z = curve_mode ? PYCurveState.XPYOutputDepth(i) : A.Z_Node(i);
+        double z = PY_Point_Depth(i);
         double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
         double b = PY_Point_Width(x);
         double pm = fn_PMult_at_Depth_X(z);
@@ -106,16 +96,12 @@ void Compute_PY_UserPY(int& L)
         if (!curve_mode) {
             double y = std::fabs(A.Y_Node(i) - A.Ysoil_Node(i)) / ym;
             if (std::fabs(y) >= 1e-14) {
-                A.Es_Node(i) = pm * p_at(y) / (ym * y);
+                PY_Set_Node_Modulus(i, pm * p_at(y) / (ym * y));
             } else {
                 double s1 = Initial_Slope(top), s2 = Initial_Slope(bot), s = 0.0;
                 bool inside = false;
                 Interpolate_Between_Depths(z, d1, d2, s1, s2, s, inside);
-                A.Es_Node(i) = s;
-            }
-            if (Is_True(AnalysisOptions.b_UseSoilMovementONE) || Is_True(AnalysisOptions.b_UseSoilMovementALL)) {
-                int prof = RunState.i_Dist_Load_Profile;
-                A.Q_Node(i) = A.Ysoil_Node(i) * A.Es_Node(i) + fn_Distributed_Load_at_Depth_X(x, prof);
+                PY_Set_Node_Modulus(i, s);
             }
             continue;
         }
@@ -124,35 +110,27 @@ void Compute_PY_UserPY(int& L)
         const std::string dw = si ? "m" : "ft";
         const double df = si ? 1.0 : 1.0 / 12.0;
         o << Endl << Endl << "p-y Curve Computed by Interpolation Between User-input Curves" << Endl << Endl;
-        Value_Line("Soil Layer Number           ", I(L, 12), "");
-        Value_Line("Depth of top of Layer " + Format_I(L, 0) + " below pile head  ",
+        PY_Value_Line("Soil Layer Number           ", I(L, 12), "");
+        PY_Value_Line("Depth of top of Layer " + Format_I(L, 0) + " below pile head  ",
                    F(SoilLayerTable.XLayerTop(L) * df, 12, 3), dw);
-        Value_Line("Depth of p-y curve below pile head       ", F(z * df, 12, 3), dw);
-        Value_Line("Depth of p-y curve below ground surface  ", F(zg * df, 12, 3), dw);
+        PY_Value_Line("Depth of p-y curve below pile head       ", F(z * df, 12, 3), dw);
+        PY_Value_Line("Depth of p-y curve below ground surface  ", F(zg * df, 12, 3), dw);
         if (si)
-            Value_Line("Pile diameter               ", F(b * 1000.0, 12, 3), "mm");
+            PY_Value_Line("Pile diameter               ", F(b * 1000.0, 12, 3), "mm");
         else
-            Value_Line("Pile diameter               ", F(b, 12, 3), "in");
-        Value_Line("p-multiplier                ", F(pm, 12, 3), "");
-        Value_Line("y-multiplier                ", F(ym, 12, 3), "");
+            PY_Value_Line("Pile diameter               ", F(b, 12, 3), "in");
+        PY_Value_Line("p-multiplier                ", F(pm, 12, 3), "");
+        PY_Value_Line("y-multiplier                ", F(ym, 12, 3), "");
         int units = AnalysisControl.IUNITS;
         Write_PY_Table_Heading(units);
         Out(UNIT_PLOT) << E(z, 15, 7) << I(17, 5) << Tab(105)
                        << (si ? "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "
                               : "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ")
                        << I(i) << Endl;
-        double ref = 0.1 * b;
-        double stretch = 1.0;
-        if (PYCurveState.ExtendPYCurvesMaximumDisp == 1 && PYCurveState.YMaxAtPYDepth(i) > ref && ref > 0.0)
-            stretch = PYCurveState.YMaxAtPYDepth(i) / ref;
+        const double stretch = PY_Stretch_Factor(i, 0.1 * b);
         for (int k = 1; k <= 17; ++k) {
             double y = kCurveFractions[k - 1] * b * stretch;
-            double yp = ym * y, pp = pm * p_at(y);
-            Write_PY_Point(yp, pp);
-            Out(UNIT_PLOT) << E(yp, 15, 7) << E(pp, 15, 7) << Tab(105) << "Line 8(" << I(k)
-                           << (si ? "): y(m),  p(kN/m),  for user-input p-y curve"
-                                  : "): y(in), p(lb/in), for user-input p-y curve")
-                           << Endl;
+            PY_Curve_Point(k, ym * y, pm * p_at(y), "user-input p-y curve", !si);
         }
     }
 }
