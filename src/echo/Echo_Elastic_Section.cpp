@@ -37,6 +37,30 @@ const char* Shape_Text(int type, int shape)
     return type == 11 ? type11[shape - 1] : type12[shape - 1];
 }
 
+// Flange width, section depth, flange and web thickness of an H or AISC shape.
+void Flange_Dimensions(const PileSectionRecord& r)
+{
+    Dimension("   Flange Width", r.rd_ElasticWidthTop);
+    Dimension("   Section Depth", r.rd_ElasticDepthTop);
+    Dimension("   Flange Thickness", r.rd_FlangeThickness);
+    Dimension("   Web Thickness", r.rd_WebThickness);
+}
+
+// Properties of a section of one cross-section over its length: area, moment
+// of inertia, modulus and, with a moment capacity, the plastic moment and the
+// bending stiffness (a second stiffness line at the bottom when labelled).
+void Uniform_Properties(const PileSectionRecord& r, bool plastic, const char* stiffness_top,
+                        const char* stiffness_bottom)
+{
+    Area("   Section Area", r.rd_ElasticAreaTop);
+    Inertia("   Moment of Inertia", r.rd_ElasticInertiaTop);
+    Modulus("   Elastic Modulus", r.rd_ElasticE);
+    if (!plastic) return;
+    Moment("   Plastic Moment Capacity", r.rd_PlasticMomentTop);
+    Stiffness(stiffness_top, r.rd_ElasticInertiaTop, r.rd_ElasticE);
+    if (stiffness_bottom) Stiffness(stiffness_bottom, r.rd_ElasticInertiaBottom, r.rd_ElasticE);
+}
+
 } // namespace
 
 void Echo_Elastic_Section(int s)
@@ -83,18 +107,8 @@ void Echo_Elastic_Section(int s)
             break;
         case 4:
         case 5:
-            Dimension("   Flange Width", r.rd_ElasticWidthTop);
-            Dimension("   Section Depth", r.rd_ElasticDepthTop);
-            Dimension("   Flange Thickness", r.rd_FlangeThickness);
-            Dimension("   Web Thickness", r.rd_WebThickness);
-            Area("   Section Area", r.rd_ElasticAreaTop);
-            Inertia("   Moment of Inertia", r.rd_ElasticInertiaTop);
-            Modulus("   Elastic Modulus", r.rd_ElasticE);
-            if (plastic) {
-                Moment("   Plastic Moment Capacity", r.rd_PlasticMomentTop);
-                Stiffness("   Top Elastic Bending Stiffness", r.rd_ElasticInertiaTop, r.rd_ElasticE);
-                Stiffness("   Bot Elastic Bending Stiffness", r.rd_ElasticInertiaBottom, r.rd_ElasticE);
-            }
+            Flange_Dimensions(r);
+            Uniform_Properties(r, plastic, "   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness");
             break;
         case 6:
             Dimension("   Diameter of drilled hole", r.rd_SectionDiameter);
@@ -125,18 +139,9 @@ void Echo_Elastic_Section(int s)
                 Dimension("   Width of section", r.rd_ElasticWidthTop);
                 Dimension("   Wall Thickness", r.rd_ElasticDepthTop);
             } else {
-                Dimension("   Flange Width", r.rd_ElasticWidthTop);
-                Dimension("   Section Depth", r.rd_ElasticDepthTop);
-                Dimension("   Flange Thickness", r.rd_FlangeThickness);
-                Dimension("   Web Thickness", r.rd_WebThickness);
+                Flange_Dimensions(r);
             }
-            Area("   Section Area", r.rd_ElasticAreaTop);
-            Inertia("   Moment of Inertia", r.rd_ElasticInertiaTop);
-            Modulus("   Elastic Modulus", r.rd_ElasticE);
-            if (plastic) {
-                Moment("   Plastic Moment Capacity", r.rd_PlasticMomentTop);
-                Stiffness("   Elastic Bending Stiffness", r.rd_ElasticInertiaTop, r.rd_ElasticE);
-            }
+            Uniform_Properties(r, plastic, "   Elastic Bending Stiffness", nullptr);
             break;
         default:
             break;
@@ -144,13 +149,9 @@ void Echo_Elastic_Section(int s)
     }
 
     if (plastic) {
-        if (r.rd_ShearCapacityTop > 0.0) {
-            Shear("   Shear Capacity at top of section", r.rd_ShearCapacityTop);
-            Shear("   Shear Capacity at bottom of section", r.rd_ShearCapacityBottom);
-        } else {
-            Shear("   Shear Capacity at top of section", 0.0);
-            Shear("   Shear Capacity at bottom of section", 0.0);
-        }
+        const bool given = r.rd_ShearCapacityTop > 0.0;
+        Shear("   Shear Capacity at top of section", given ? r.rd_ShearCapacityTop : 0.0);
+        Shear("   Shear Capacity at bottom of section", given ? r.rd_ShearCapacityBottom : 0.0);
     }
 }
 
