@@ -381,7 +381,7 @@ void Compute_PY_CemSilt(int& L)
 
             // 17. Solution mode: the secant modulus at the node's deflection.
             if (!curve_mode) {
-                const double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / s.ym;
+                const double y = PY_Node_Deflection(i, s.ym);
                 const double es = y < 1.0e-14 ? s.kx : s.pm * Cem_Silt_P(s, y) / (y * s.ym);
                 if (es < 0.0) Out(UNIT_RUNMSG) << "An error ocurred" << Endl;
                 PY_Set_Node_Modulus(i, es);

@@ -73,6 +73,11 @@ double PY_Direction_Value(int i)
     return d;
 }
 
+double PY_Node_Deflection(int i, double ym)
+{
+    return std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+}
+
 void PY_Set_Node_Modulus(int i, double es)
 {
     PileNodeArrays.Es_Node(i) = es;

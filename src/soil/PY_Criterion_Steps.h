@@ -32,6 +32,9 @@ double PY_Equivalent_Depth(int L, double z, double zg, double tol);
 // otherwise the node deflection (less the soil movement when the batter and
 // soil movement act against the load).
 double PY_Direction_Value(int i);
+// Deflection of node i relative to the soil movement, divided by the
+// y-multiplier ym: the deflection at which the unscaled curve is entered.
+double PY_Node_Deflection(int i, double ym);
 // Secant soil modulus of node i, and with soil movement its nodal load term.
 void PY_Set_Node_Modulus(int i, double es);
 // Depth in report units (ft or m) and its word.

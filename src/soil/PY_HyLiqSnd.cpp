@@ -218,7 +218,7 @@ void Compute_PY_HyLiqSnd(int& L)
         else s.type = 0;
 
         if (!curve_mode) {
-            const double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+            const double y = PY_Node_Deflection(i, ym);
             const double p = Hybrid_P(s, y * to_m) * to_line_load;
             PY_Set_Node_Modulus(i, y == 0.0 ? 0.0 : (pm / ym) * (p / y));
             continue;

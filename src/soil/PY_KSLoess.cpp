@@ -102,7 +102,7 @@ void Compute_PY_KSLoess(int& L)
         s.Ei = pu / s.yref;
 
         if (!curve_mode) {
-            const double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+            const double y = PY_Node_Deflection(i, ym);
             // At rest the secant modulus is the initial modulus (the limit of
             // p / y), not the quotient 0 / 0.
             PileNodeArrays.Es_Node(i) = y < 1.0e-14 ? (pm / ym) * s.Ei : (pm / ym) * (Loess_P(s, y) / y);

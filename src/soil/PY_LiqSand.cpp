@@ -117,7 +117,7 @@ void Compute_PY_LiqSand(int& L)
         s.yu = s.us ? yu_mm / 25.4 : yu_mm / 1000.0;
 
         if (!curve_mode) {
-            const double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+            const double y = PY_Node_Deflection(i, ym);
             PY_Set_Node_Modulus(i, y == 0.0 ? 0.0 : (pm / ym) * (Liq_Sand_P(s, y) / y));
             continue;
         }

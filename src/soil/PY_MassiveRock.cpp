@@ -354,7 +354,7 @@ void Compute_PY_MassRock(int& L)
         m.y_ref = m.p_u / m.K_i;
 
         if (!curve_mode) {
-            const double y = std::fabs(A.Y_Node(i) - A.Ysoil_Node(i)) / ym;
+            const double y = PY_Node_Deflection(i, ym);
             if (y >= 1.0e-14) A.Es_Node(i) = (pm / ym) * (Mass_Rock_P(m, y) / y);
             else A.Es_Node(i) = m.K_i / ym;
             continue;

@@ -109,7 +109,7 @@ void Compute_PY_Piedmont(int& L)
         s.pult = kUltimateRatio * s.b * s.b * s.Ei;
 
         if (!curve_mode) {
-            const double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+            const double y = PY_Node_Deflection(i, ym);
             PileNodeArrays.Es_Node(i) = y >= 1.0e-14 ? (Piedmont_P(s, y) / y) * pm / ym : s.kin / ym;
             continue;
         }

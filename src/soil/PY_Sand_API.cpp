@@ -234,7 +234,7 @@ void Compute_PY_APISand(int& L)
             auto P = [&](double y) { return zg >= 1.0e-10 ? A * pu * std::tanh(ki * y / (A * pu)) : 0.0; };
 
             if (!curve_mode) {
-                double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+                double y = PY_Node_Deflection(i, ym);
                 PY_Set_Node_Modulus(i, y >= 1.0e-14 ? pm * P(y) / y / ym : ki);
                 continue;
             }

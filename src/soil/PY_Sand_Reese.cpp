@@ -271,7 +271,7 @@ void Compute_PY_Sand(int& L)
             else if (s.ymp < s.yu && s.yu < s.yk) shape = 3;
 
             if (!curve_mode) {
-                double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+                double y = PY_Node_Deflection(i, ym);
                 double es;
                 if (y < 1.0e-14) {
                     es = s.ki;

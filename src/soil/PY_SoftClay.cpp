@@ -225,7 +225,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             s.k0 = kCubeRootAtLimit * s.pu / (1.0e-5 * s.y50);
 
             if (!curve_mode) {
-                double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+                double y = PY_Node_Deflection(i, ym);
                 double es;
                 if (y < 1.0e-5 * s.y50) {
                     es = pm * s.k0 / ym;

@@ -201,7 +201,7 @@ void Compute_PY_StfClyBW(int& L)
                           : s.pc * (0.5 * std::sqrt(6.0 * s.As) - 0.411 - 0.75 * s.As);
 
             if (!curve_mode) {
-                double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+                double y = PY_Node_Deflection(i, ym);
                 double es;
                 if (y >= 1.0e-14) {
                     es = (pm * Stiff_Clay_Water_P(s, y) / y) / ym;

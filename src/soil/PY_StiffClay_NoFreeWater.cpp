@@ -176,7 +176,7 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
             s.with_k = with_k;
 
             if (!curve_mode) {
-                double y = std::fabs(PileNodeArrays.Y_Node(i) - PileNodeArrays.Ysoil_Node(i)) / ym;
+                double y = PY_Node_Deflection(i, ym);
                 double es;
                 if (with_k) {
                     es = y >= 1.0e-14 ? (pm / ym) * (Stiff_Clay_Dry_P(s, y) / y) : s.kz;

@@ -94,7 +94,7 @@ void Compute_PY_UserPY(int& L)
         };
 
         if (!curve_mode) {
-            double y = std::fabs(A.Y_Node(i) - A.Ysoil_Node(i)) / ym;
+            double y = PY_Node_Deflection(i, ym);
             if (std::fabs(y) >= 1e-14) {
                 PY_Set_Node_Modulus(i, pm * p_at(y) / (ym * y));
             } else {

@@ -359,7 +359,7 @@ void Compute_PY_WeakRock(int& L)
         if (w.Mir < 0.0) w.Y_A = std::numeric_limits<double>::quiet_NaN();
 
         if (!curve_mode) {
-            const double y = std::fabs(A.Y_Node(i) - A.Ysoil_Node(i)) / ym;
+            const double y = PY_Node_Deflection(i, ym);
             double es;
             if (std::isnan(w.Y_A)) es = std::numeric_limits<double>::quiet_NaN();
             else if (y < w.Y_A || y == 0.0) es = w.Mir;
