@@ -61,6 +61,16 @@ double PY_Equivalent_Depth(int L, double z, double zg, double tol)
     return zeq;
 }
 
+double PY_Layer_Subgrade_Modulus(int L, double z)
+{
+    const SoilLayerTable_Block& T = SoilLayerTable;
+    double k = T.KLayerTop(L);
+    if (T.KLayerBottom(L) != T.KLayerTop(L)) {
+        k += (z - T.XLayerTop(L)) * (T.KLayerBottom(L) - T.KLayerTop(L)) / (T.XLayerBottom(L) - T.XLayerTop(L));
+    }
+    return k;
+}
+
 double PY_Direction_Value(int i)
 {
     if (PY_In_Curve_Mode() && PYCurveState.i_PYNumDirections == 2) {

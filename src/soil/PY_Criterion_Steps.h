@@ -28,6 +28,9 @@ double PY_Point_Gamma(double z);
 // which a layer bottom may lie above the pile head before the first layer's
 // top is used as the reference.
 double PY_Equivalent_Depth(int L, double z, double zg, double tol);
+// Subgrade modulus of layer L at depth z, linear between the values given
+// at the layer's top and bottom (KLayerTop, KLayerBottom).
+double PY_Layer_Subgrade_Modulus(int L, double z);
 // Direction value of point i: +1 or -1 when curve mode builds two directions,
 // otherwise the node deflection (less the soil movement when the batter and
 // soil movement act against the load).

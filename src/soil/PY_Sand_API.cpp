@@ -146,10 +146,7 @@ void Compute_PY_APISand(int& L)
                 default_k = true;
                 if (phi_deg < 29.0 || phi_deg > 41.0) Record_Warning(-3030);
             }
-            double k = T.KLayerTop(L);
-            if (T.KLayerBottom(L) != T.KLayerTop(L)) {
-                k += (z - T.XLayerTop(L)) * (T.KLayerBottom(L) - T.KLayerTop(L)) / (T.XLayerBottom(L) - T.XLayerTop(L));
-            }
+            double k = PY_Layer_Subgrade_Modulus(L, z);
             if (i > top && phi < 1.0e-10) {
                 Write_Input_Error_1(L);
                 return;

@@ -181,11 +181,7 @@ void Compute_PY_Sand(int& L)
                 k = fn_Default_k_Sand(phi, gamma, units);
                 if (RunState.i_Error_Code > 0) return;
             } else {
-                k = T.KLayerTop(L);
-                if (T.KLayerBottom(L) != T.KLayerTop(L)) {
-                    k += (z - T.XLayerTop(L)) * (T.KLayerBottom(L) - T.KLayerTop(L)) /
-                         (T.XLayerBottom(L) - T.XLayerTop(L));
-                }
+                k = PY_Layer_Subgrade_Modulus(L, z);
             }
 
             if (phi < 1.0e-10) {

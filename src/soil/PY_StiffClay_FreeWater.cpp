@@ -157,10 +157,7 @@ void Compute_PY_StfClyBW(int& L)
 
             // Subgrade modulus of the layer, or the default of its strength class.
             if (T.KLayerBottom(L) <= 0.0) T.KLayerBottom(L) = T.KLayerTop(L);
-            double k = T.KLayerTop(L);
-            if (T.KLayerBottom(L) != T.KLayerTop(L)) {
-                k += (z - T.XLayerTop(L)) * (T.KLayerBottom(L) - T.KLayerTop(L)) / (T.XLayerBottom(L) - T.XLayerTop(L));
-            }
+            double k = PY_Layer_Subgrade_Modulus(L, z);
             const int cls = Strength_Class(c);
             if (T.KLayerTop(L) <= 0.0 && cls > 0) {
                 static const double k_us[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};

@@ -141,11 +141,7 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
             double k = 0.0;
             if (with_k) {
                 if (T.KLayerBottom(L) <= 0.0) T.KLayerBottom(L) = T.KLayerTop(L);
-                k = T.KLayerTop(L);
-                if (T.KLayerBottom(L) != T.KLayerTop(L)) {
-                    k += (z - T.XLayerTop(L)) * (T.KLayerBottom(L) - T.KLayerTop(L)) /
-                         (T.XLayerBottom(L) - T.XLayerTop(L));
-                }
+                k = PY_Layer_Subgrade_Modulus(L, z);
                 if (T.KLayerTop(L) <= 0.0 && cls > 0) {
                     static const double k_us[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
                     static const double k_si[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
