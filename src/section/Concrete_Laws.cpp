@@ -10,9 +10,9 @@
 #include "data/CurrentSection.h"
 #include "data/ManderParams.h"
 #include "data/MaterialCodes.h"
-#include "data/MomentCurvatureResults.h"
 #include "data/NeutralAxisState.h"
 #include "data/SliceStresses.h"
+#include "section/Current_Slices.h"
 
 namespace quirn {
 
@@ -21,23 +21,6 @@ namespace {
 constexpr double kKsiToKPa = 6894.757291;
 constexpr double kCrushStrain = 0.0038;     // strain beyond which concrete is crushed
 constexpr double kCrushedStress = 0.001;    // token stress of crushed concrete
-
-int Slice_Count()
-{
-    int n = CurrentSection.NumSlices;
-    return n > kNumSlices ? kNumSlices : n;
-}
-
-// Curvature of the current point (curve point i_CurvePoint of thrust level
-// i_ThrustLevel); 0 before any point has been set.
-double Current_Curvature()
-{
-    const CurrentSection_Block& cs = CurrentSection;
-    const int j = cs.i_CurvePoint;
-    const int k = cs.i_ThrustLevel;
-    if (j < 1 || j > kMEICurvePoints || k < 1 || k > kMEIThrusts) return 0.0;
-    return MomentCurvatureResults.MCCurvature(j, k);
-}
 
 // Strain of the bottom fibre at the current point, without prestrain.
 double Bottom_Fibre_Strain()

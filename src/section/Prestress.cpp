@@ -15,6 +15,7 @@
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "section/Current_Slices.h"
 
 namespace quirn {
 
@@ -104,7 +105,7 @@ void Calc_Bending_Strains_Due_To_Prestressing()
 {
     CurrentSection_Block& cs = CurrentSection;
     SectionForceTotals_Block& t = SectionForceTotals;
-    const int n = cs.NumSlices > kNumSlices ? kNumSlices : cs.NumSlices;
+    const int n = Slice_Count();
 
     cs.i_CurvePoint = 1;
     double Ac = 0.0, As = 0.0;

@@ -13,19 +13,13 @@
 #include "data/SectionKindCodes.h"
 #include "data/SliceAreas.h"
 #include "report/File_Units.h"
+#include "section/Current_Slices.h"
 
 namespace quirn {
 
 namespace {
 
 using SliceArray = FArray<double, kNumSlices>;
-
-int Slice_Count()
-{
-    int n = CurrentSection.NumSlices;
-    if (n > kNumSlices) n = kNumSlices;
-    return n;
-}
 
 // Places a circle of diameter de and area a whose top lies at level yt and
 // bottom at yb into the slices: the cumulative segment areas measured from the

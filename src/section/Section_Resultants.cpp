@@ -6,32 +6,32 @@
 
 #include "data/CurrentSection.h"
 #include "data/MaterialCodes.h"
-#include "data/MomentCurvatureResults.h"
 #include "data/SectionForceTotals.h"
 #include "data/SectionKindCodes.h"
 #include "data/SliceAreas.h"
 #include "data/SliceForces.h"
 #include "data/SliceStresses.h"
 #include "section/Concrete_Laws.h"
+#include "section/Current_Slices.h"
 #include "section/Steel_Laws.h"
 
 namespace quirn {
 
 namespace {
 
-int Slice_Count()
-{
-    int n = CurrentSection.NumSlices;
-    return n > kNumSlices ? kNumSlices : n;
-}
+using SliceArray = FArray<double, kNumSlices>;
 
-double Current_Curvature()
+// Forces stress x area of slices lo..hi (only those in use) into force; returns their sum.
+double Slice_Force_Sum(SliceArray& force, const SliceArray& stress, const SliceArray& area, int lo, int hi)
 {
-    const CurrentSection_Block& cs = CurrentSection;
-    const int j = cs.i_CurvePoint;
-    const int k = cs.i_ThrustLevel;
-    if (j < 1 || j > kMEICurvePoints || k < 1 || k > kMEIThrusts) return 0.0;
-    return MomentCurvatureResults.MCCurvature(j, k);
+    const int n = Slice_Count();
+    double sum = 0.0;
+    for (int i = lo; i <= hi; ++i) {
+        if (i < 1 || i > n) continue;
+        force(i) = stress(i) * area(i);
+        sum += force(i);
+    }
+    return sum;
 }
 
 // Lever arm of slice i about the centre of the section depth.
@@ -40,30 +40,40 @@ double Lever_Arm(int i)
     return CurrentSection.rd_Depth / 2.0 - CurrentSection.SliceDepth(i);
 }
 
+// Moment about the centre of the section depth of the slice forces of slices lo..hi in use.
+double Slice_Force_Moment(const SliceArray& force, int lo, int hi)
+{
+    const int n = Slice_Count();
+    double m = 0.0;
+    for (int i = lo; i <= hi; ++i) {
+        if (i < 1 || i > n) continue;
+        m += force(i) * Lever_Arm(i);
+    }
+    return m;
+}
+
+// Moment about the centre of the section depth of stress x area over all slices.
+double Slice_Stress_Moment(const SliceArray& stress, const SliceArray& area)
+{
+    const int n = Slice_Count();
+    double m = 0.0;
+    for (int i = 1; i <= n; ++i) m += stress(i) * area(i) * Lever_Arm(i);
+    return m;
+}
+
 // Concrete sum of one zone.
 void Compute_Concrete_Force_One_Zone()
 {
-    SectionForceTotals_Block& t = SectionForceTotals;
-    const int n = Slice_Count();
-    t.ForceConcrete = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        SliceForces.ConcreteForce(i) = SliceStresses.ConcreteStress(i) * SliceAreas.ConcreteArea(i);
-        t.ForceConcrete += SliceForces.ConcreteForce(i);
-    }
+    SectionForceTotals.ForceConcrete =
+        Slice_Force_Sum(SliceForces.ConcreteForce, SliceStresses.ConcreteStress, SliceAreas.ConcreteArea, 1, kNumSlices);
 }
 
 // H-section sum over the H slices.
 void Compute_HPile_Force()
 {
-    SectionForceTotals_Block& t = SectionForceTotals;
     const SliceAreas_Block& sa = SliceAreas;
-    const int n = Slice_Count();
-    t.ForceH = 0.0;
-    for (int i = sa.i_HTopSlice; i <= sa.i_HBottomSlice; ++i) {
-        if (i < 1 || i > n) continue;
-        SliceForces.InsertForce(i) = SliceStresses.InsertStress(i) * sa.HPSliceArea(i);
-        t.ForceH += SliceForces.InsertForce(i);
-    }
+    SectionForceTotals.ForceH = Slice_Force_Sum(SliceForces.InsertForce, SliceStresses.InsertStress, sa.HPSliceArea,
+                                                sa.i_HTopSlice, sa.i_HBottomSlice);
 }
 
 } // namespace
@@ -159,28 +169,20 @@ void Compute_Axial_Thrust_Force(const double& c)
 
 void Compute_Rebar_Force()
 {
-    SectionForceTotals_Block& t = SectionForceTotals;
-    const int n = Slice_Count();
-    t.ForceBars = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        SliceForces.BarForce(i) = SliceStresses.BarStress(i) * SliceAreas.BarArea(i);
-        t.ForceBars += SliceForces.BarForce(i);
-    }
+    SectionForceTotals.ForceBars =
+        Slice_Force_Sum(SliceForces.BarForce, SliceStresses.BarStress, SliceAreas.BarArea, 1, kNumSlices);
 }
 
 void Compute_Casing_Force()
 {
     SectionForceTotals_Block& t = SectionForceTotals;
-    const int n = Slice_Count();
     t.ForceCasing = 0.0;
     if (!(CurrentSection.rd_CasingWall > 0.0)) {
         SliceForces.CasingForce.fill(0.0);
         return;
     }
-    for (int i = 1; i <= n; ++i) {
-        SliceForces.CasingForce(i) = SliceStresses.CasingStress(i) * SliceAreas.CasingArea(i);
-        t.ForceCasing += SliceForces.CasingForce(i);
-    }
+    t.ForceCasing = Slice_Force_Sum(SliceForces.CasingForce, SliceStresses.CasingStress, SliceAreas.CasingArea, 1,
+                                    kNumSlices);
 }
 
 void Compute_Concrete_Force()
@@ -221,21 +223,15 @@ void Compute_Concrete_Force_Inside_Core()
 {
     const CurrentSection_Block& cs = CurrentSection;
     SectionForceTotals_Block& t = SectionForceTotals;
-    const int n = Slice_Count();
     t.ForceCoreConcrete = 0.0;
     if (cs.i_CoreConcreteModel == MaterialCodes.i_ConcreteModel_None || !Is_True(cs.b_FillCoreWithConcrete)) return;
-    for (int i = 1; i <= n; ++i) {
-        SliceForces.CoreConcreteForce(i) = SliceStresses.CoreConcreteStress(i) * SliceAreas.CoreConcreteArea(i);
-        t.ForceCoreConcrete += SliceForces.CoreConcreteForce(i);
-    }
+    t.ForceCoreConcrete = Slice_Force_Sum(SliceForces.CoreConcreteForce, SliceStresses.CoreConcreteStress,
+                                          SliceAreas.CoreConcreteArea, 1, kNumSlices);
 }
 
 void Calc_Concrete_Moment()
 {
-    const int n = Slice_Count();
-    double m = 0.0;
-    for (int i = 1; i <= n; ++i) m += SliceStresses.ConcreteStress(i) * SliceAreas.ConcreteArea(i) * Lever_Arm(i);
-    SectionForceTotals.MomentConcrete = m;
+    SectionForceTotals.MomentConcrete = Slice_Stress_Moment(SliceStresses.ConcreteStress, SliceAreas.ConcreteArea);
 }
 
 void Calc_Concrete_Moment_Two_Zones()
@@ -253,50 +249,30 @@ void Calc_Concrete_Moment_Two_Zones()
 
 void Calc_Concrete_Core_Moment()
 {
-    const int n = Slice_Count();
-    double m = 0.0;
-    for (int i = 1; i <= n; ++i) m += SliceStresses.CoreConcreteStress(i) * SliceAreas.CoreConcreteArea(i) * Lever_Arm(i);
-    SectionForceTotals.MomentCoreConcrete = m;
+    SectionForceTotals.MomentCoreConcrete =
+        Slice_Stress_Moment(SliceStresses.CoreConcreteStress, SliceAreas.CoreConcreteArea);
 }
 
 void Calc_Rebar_Moment()
 {
-    const int n = Slice_Count();
-    double m = 0.0;
-    for (int i = 1; i <= n; ++i) m += SliceForces.BarForce(i) * Lever_Arm(i);
-    SectionForceTotals.MomentBars = m;
+    SectionForceTotals.MomentBars = Slice_Force_Moment(SliceForces.BarForce, 1, kNumSlices);
 }
 
 void Calc_Core_Moment()
 {
     const SliceAreas_Block& sa = SliceAreas;
-    const int n = Slice_Count();
-    double m = 0.0;
-    for (int i = sa.i_CoreTopSlice; i <= sa.i_CoreBottomSlice; ++i) {
-        if (i < 1 || i > n) continue;
-        m += SliceForces.InsertForce(i) * Lever_Arm(i);
-    }
-    SectionForceTotals.MomentCore = m;
+    SectionForceTotals.MomentCore = Slice_Force_Moment(SliceForces.InsertForce, sa.i_CoreTopSlice, sa.i_CoreBottomSlice);
 }
 
 void Calc_HPile_Moment()
 {
     const SliceAreas_Block& sa = SliceAreas;
-    const int n = Slice_Count();
-    double m = 0.0;
-    for (int i = sa.i_HTopSlice; i <= sa.i_HBottomSlice; ++i) {
-        if (i < 1 || i > n) continue;
-        m += SliceForces.InsertForce(i) * Lever_Arm(i);
-    }
-    SectionForceTotals.MomentH = m;
+    SectionForceTotals.MomentH = Slice_Force_Moment(SliceForces.InsertForce, sa.i_HTopSlice, sa.i_HBottomSlice);
 }
 
 void Calc_Casing_Moment()
 {
-    const int n = Slice_Count();
-    double m = 0.0;
-    for (int i = 1; i <= n; ++i) m += SliceForces.CasingForce(i) * Lever_Arm(i);
-    SectionForceTotals.MomentCasing = m;
+    SectionForceTotals.MomentCasing = Slice_Force_Moment(SliceForces.CasingForce, 1, kNumSlices);
 }
 
 void Calc_Steel_Pipe_Moment()

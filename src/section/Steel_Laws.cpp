@@ -15,6 +15,7 @@
 #include "data/RunState.h"
 #include "data/SliceAreas.h"
 #include "data/SliceStresses.h"
+#include "section/Current_Slices.h"
 
 namespace quirn {
 
@@ -23,12 +24,6 @@ namespace {
 constexpr double kKsiToKPa = 6894.757291;
 constexpr double kStrandE = 28500.0;   // modulus of seven-wire strand (ksi)
 constexpr double kBarE = 29000.0;      // modulus of prestressing bars (ksi)
-
-int Slice_Count()
-{
-    int n = CurrentSection.NumSlices;
-    return n > kNumSlices ? kNumSlices : n;
-}
 
 // Elastic-perfectly plastic stress; yielded is set when the clamp acts.
 double Clamp_Stress(double E, double fy, double e, bool& yielded)
