@@ -153,9 +153,7 @@ void Write_Rows(int L, const CemSiltPoint& s, bool full, int d)
     const std::string Ls = Format_I(L, 0);
     const char* dw = PY_Depth_Word();
     PY_Value_Line("Soil Layer Number", I(L, 12));
-    PY_Value_Line("Depth of top of Layer " + Ls + " below pile head", F(PY_Depth_Out(T.XLayerTop(L)), 12, 3), dw);
-    PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(s.z), 12, 3), dw);
-    PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(s.zb), 12, 3), dw);
+    PY_Depth_Lines(L, s.z, s.zb);
     if (full) {
         PY_Value_Line("Equiv. depth of top of Layer " + Ls + " below pile head",
                       F(PY_Depth_Out(PileSolutionScalars.rd_Ground_Surface_Depth + T.XLayerTopEq(L)), 12, 3), dw);

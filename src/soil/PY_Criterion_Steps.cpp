@@ -117,6 +117,14 @@ void PY_Value_Line(const std::string& label, const NumField& field, const std::s
     rpt << Endl;
 }
 
+void PY_Depth_Lines(int L, double z, double zg)
+{
+    PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
+                  F(PY_Depth_Out(SoilLayerTable.XLayerTop(L)), 12, 3), PY_Depth_Word());
+    PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
+    PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zg), 12, 3), PY_Depth_Word());
+}
+
 void PY_Angle_Lines()
 {
     const double deg = 180.0 / 3.141592653589793;

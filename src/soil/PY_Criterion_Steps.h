@@ -53,6 +53,9 @@ const char* PY_Word_Unit_Weight();   // "pcf" / "kN/m3"
 const char* PY_Word_Subgrade();      // "pci" / "kN/m3"
 // Pile diameter in report units (in, or mm in SI).
 double PY_Diameter_Out(double b);
+// The report lines of the depth of the top of layer L below the pile head and
+// of the curve's depths z below the pile head and zg below the ground surface.
+void PY_Depth_Lines(int L, double z, double zg);
 // One report line: the label, "= " from column 56, the field, and after one
 // blank the unit word (none when the word is empty).
 void PY_Value_Line(const std::string& label, const NumField& field, const std::string& unit = "");

@@ -229,10 +229,7 @@ void Compute_PY_HyLiqSnd(int& L)
         OutUnit& rpt = Out(UNIT_REPORT);
         rpt << Endl << Endl << "p-y Curve Computed Using the Hybrid Model for Liquefied Sand" << Endl
             << "------------------------------------------------------------" << Endl << Endl;
-        PY_Value_Line("Depth of top of Layer " + Format_I(L, 0) + " below pile head  ",
-                      F(PY_Depth_Out(T.XLayerTop(L)), 12, 3), PY_Depth_Word());
-        PY_Value_Line("Depth of p-y curve below pile head      ", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
-        PY_Value_Line("Depth of p-y curve below ground surface ", F(PY_Depth_Out(zg), 12, 3), PY_Depth_Word());
+        PY_Depth_Lines(L, z, zg);
         if (L > 1) PY_Value_Line("Normalized depth below ground surface in meters", F(s.r.zn, 12, 3), "m");
         PY_Value_Line("Pile Diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
         PY_Value_Line("Pile Diameter in meters ", F(bm, 12, 5), "m");

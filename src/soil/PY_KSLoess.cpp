@@ -112,10 +112,7 @@ void Compute_PY_KSLoess(int& L)
         OutUnit& rpt = Out(UNIT_REPORT);
         rpt << Endl << Endl << "p-y Curve for Loess" << Endl << Endl;
         PY_Value_Line("Soil Layer Number", I(L, 10));
-        PY_Value_Line("Depth of top of Layer " + Format_I(L, 0) + " below pile head  ",
-                      F(PY_Depth_Out(SoilLayerTable.XLayerTop(L)), 12, 3), PY_Depth_Word());
-        PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
-        PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zg), 12, 3), PY_Depth_Word());
+        PY_Depth_Lines(L, z, zg);
         PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
         PY_Value_Line(shallow ? "Depth Adj. Cone tip resistance" : "Cone tip resistance", F(qc_adj, 12, 3),
                       PY_Word_Stress());

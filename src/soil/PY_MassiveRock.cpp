@@ -157,10 +157,7 @@ void Write_Mass_Rock_Block(int L, double z, double zb, const MassRockPoint& m, d
     Out(UNIT_REPORT) << Endl << Endl << "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009"
                      << Endl << Endl;
     PY_Value_Line("Soil Layer Number", I(L, 10));
-    PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
-                  F(PY_Depth_Out(SoilLayerTable.XLayerTop(L)), 12, 3), PY_Depth_Word());
-    PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
-    PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zb), 12, 3), PY_Depth_Word());
+    PY_Depth_Lines(L, z, zb);
     PY_Value_Line("Pile diameter", F(PY_Diameter_Out(m.b), 12, 3), PY_Word_Diameter());
     Field_Line("Bending Stiffness of pile (Initial)", m.EI, us ? "lb-in^2" : "kN-m^2");
     PY_Value_Line("Uniaxial compressive strength", F(m.qu, 12, 3), st);

@@ -117,10 +117,7 @@ void Compute_PY_Piedmont(int& L)
         OutUnit& rpt = Out(UNIT_REPORT);
         rpt << Endl << Endl << "p-y Curve Computed Using the Piedmont Residual Soil Criteria" << Endl << Endl;
         PY_Value_Line("Soil Layer Number", I(L, 10));
-        PY_Value_Line("Depth of top of Layer " + Format_I(L, 0) + " below pile head  ",
-                      F(PY_Depth_Out(SoilLayerTable.XLayerTop(L)), 12, 3), PY_Depth_Word());
-        PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
-        PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zg), 12, 3), PY_Depth_Word());
+        PY_Depth_Lines(L, z, zg);
         PY_Value_Line("Pile diameter", F(PY_Diameter_Out(s.b), 12, 3), PY_Word_Diameter());
         const std::string stress = us ? " psi" : " kPa";
         auto test_lines = [&](const char* name, const char* label, const std::string& unit) {

@@ -243,17 +243,12 @@ void Compute_PY_APISand(int& L)
                            : "p-y Curve Computed Using API Sand Criteria for Static Loading")
                 << Endl << Endl;
             PY_Value_Line("Soil Layer Number        ", I(L, 12));
-            const std::string top_label = "Depth of top of Layer " + std::to_string(L) + " below pile head  ";
-            PY_Value_Line(top_label, F(PY_Depth_Out(T.XLayerTop(L)), 12, 3), PY_Depth_Word());
+            PY_Depth_Lines(L, z, zg);
             if (us) {
-                PY_Value_Line("Depth of p-y curve below pile head       ", F(PY_Depth_Out(z), 12, 3), "ft");
-                PY_Value_Line("Depth of p-y curve below ground surface  ", F(PY_Depth_Out(zg), 12, 3), "ft");
                 PY_Value_Line("Equiv. depth of p-y curve below ground surface", F(PY_Depth_Out(zeq), 12, 3), "ft");
                 PY_Value_Line("Pile diameter              ", F(b, 12, 3), "in");
                 PY_Value_Line("Average effective unit weight", F(1728.0 * gamma, 12, 3), "pcf");
             } else {
-                PY_Value_Line("Depth of p-y curve below pile head      ", F(z, 12, 3), "m");
-                PY_Value_Line("Depth of p-y curve below ground surface ", F(zg, 12, 3), "m");
                 PY_Value_Line("Equivalent depth of p-y curve below ground surface", F(zeq, 12, 3), "m");
                 PY_Value_Line("Pile diameter              ", F(1000.0 * b, 12, 3), "mm");
                 PY_Value_Line("Average effective unit weight", F(gamma, 12, 5), "kN/m3");

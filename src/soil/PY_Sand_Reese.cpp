@@ -293,10 +293,7 @@ void Compute_PY_Sand(int& L)
                            : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria")
                 << Endl << Endl;
             PY_Value_Line("Soil Layer Number          ", I(L, 12));
-            PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head  ",
-                          F(PY_Depth_Out(T.XLayerTop(L)), 12, 3), PY_Depth_Word());
-            PY_Value_Line("Depth of p-y curve below pile head     ", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
-            PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zg), 12, 3), PY_Depth_Word());
+            PY_Depth_Lines(L, z, zg);
             PY_Value_Line("Equiv. depth of p-y curve below ground surface", F(PY_Depth_Out(zeq), 12, 3),
                           PY_Depth_Word());
             PY_Value_Line("Ground slope angle         ", F(PYCurveState.GroundSlope * 180.0 / kPi, 12, 3), "degrees");

@@ -252,10 +252,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             title += many_cycles ? "Cyclic Loading" : "Static Loading";
             rpt << Endl << Endl << title << Endl << Endl;
             PY_Value_Line("Soil Layer Number", I(L, 12));
-            PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head  ",
-                          F(PY_Depth_Out(SoilLayerTable.XLayerTop(L)), 12, 3), PY_Depth_Word());
-            PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
-            PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zg), 12, 3), PY_Depth_Word());
+            PY_Depth_Lines(L, z, zg);
             PY_Value_Line("Equiv. depth of p-y curve below ground surface", F(PY_Depth_Out(s.zeq), 12, 3),
                           PY_Depth_Word());
             PY_Angle_Lines();

@@ -219,10 +219,7 @@ void Compute_PY_StfClyBW(int& L)
                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water")
                 << Endl << Endl;
             PY_Value_Line("Soil Layer Number", I(L, 12));
-            PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head  ",
-                          F(PY_Depth_Out(T.XLayerTop(L)), 12, 3), PY_Depth_Word());
-            PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(z), 12, 3), PY_Depth_Word());
-            PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zg), 12, 3), PY_Depth_Word());
+            PY_Depth_Lines(L, z, zg);
             PY_Value_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                           F(PY_Depth_Out(zeq), 12, 3), PY_Depth_Word());
             PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());

@@ -42,10 +42,7 @@ void Write_Vuggy_Block(int L, double zb, double b, double cr, double pm, double 
     Out(UNIT_REPORT) << Endl << Endl << "p-y Curve for Vuggy Limestone (Strong Rock) Criteria" << Endl << Endl;
     const double gs = PileSolutionScalars.rd_Ground_Surface_Depth;
     PY_Value_Line("Soil Layer Number", I(L, 12));
-    PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
-                  F(PY_Depth_Out(SoilLayerTable.XLayerTop(L)), 12, 3), PY_Depth_Word());
-    PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(gs + zb), 12, 3), PY_Depth_Word());
-    PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zb), 12, 3), PY_Depth_Word());
+    PY_Depth_Lines(L, gs + zb, zb);
     PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
     PY_Value_Line("Uniaxial compressive strength", F(2.0 * cr, 12, 3), PY_Word_Stress());
     PY_Value_Line("p-multiplier", F(pm, 12, 5));

@@ -154,10 +154,7 @@ void Write_Weak_Rock_Block(int L, double zb, double b, double gamma, double qu, 
     const double gs = PileSolutionScalars.rd_Ground_Surface_Depth;
     Out(UNIT_REPORT) << Endl << Endl << "p-y Curve Computed Using Weak Rock Criteria" << Endl << Endl;
     PY_Value_Line("Soil Layer Number", I(L, 12));
-    PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
-                  F(PY_Depth_Out(SoilLayerTable.XLayerTop(L)), 12, 3), PY_Depth_Word());
-    PY_Value_Line("Depth of p-y curve below pile head", F(PY_Depth_Out(gs + zb), 12, 3), PY_Depth_Word());
-    PY_Value_Line("Depth of p-y curve below ground surface", F(PY_Depth_Out(zb), 12, 3), PY_Depth_Word());
+    PY_Depth_Lines(L, gs + zb, zb);
     PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
     if (us) PY_Value_Line("Average effective unit weight", F(1728.0 * gamma, 12, 3), "pcf");
     else PY_Value_Line("Average effective unit weight", F(gamma, 12, 5), "kN/m3");
