@@ -23,6 +23,7 @@
 #include "run/Nodal_Loads.h"
 #include "run/Node_Forces.h"
 #include "run/Pile_Nodes.h"
+#include "run/PY_Layer_Pass.h"
 #include "run/Pile_Solution.h"
 #include "soil/PY_Criteria.h"
 
@@ -31,18 +32,6 @@ namespace quirn {
 namespace {
 
 bool Failed() { return RunState.i_Error_Code > 0; }
-
-int Layer_Count()
-{
-    int n = SoilLayerTable.i_Number_of_Layers;
-    return n > kMaxSoilLayers ? kMaxSoilLayers : n;
-}
-
-bool Layer_Is(int L, const char* keyword)
-{
-    int code = SoilLayerTable.i_SoilLayer_py_Type(L);
-    return code >= 1 && code <= kNumSoilTypes && SoilTypeTables.SoilTypeName(code) == keyword;
-}
 
 // Axial load in the units of the thrust table (kips or kN) and the thrust
 // level that brackets it from below: the last level at or above it, the
@@ -72,24 +61,6 @@ bool Update_EI_From_Tables()
     int t = Thrust_Level(p_table);
     Update_Nodal_EI(t, p_table);
     return !Failed();
-}
-
-// One pass of the p-y criteria over the layers that hold nodes; false when a
-// criterion left a run-ending status.
-bool PY_Layer_Pass()
-{
-    PYCurveState.i_RockLayersAbove = 0;
-    const int nl = Layer_Count();
-    for (int L = 1; L <= nl; ++L) {
-        if (SoilLayerTable.i_TopNodeInLayer(L) == 0) continue;
-        PileSolutionScalars.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);
-        PileSolutionScalars.i_Bottom_Node = SoilLayerTable.i_BottomNodeInLayer(L);
-        PYCurveState.i_PYDirection = 0;
-        PYCurveState.i_PYNumDirections = 1;
-        bool tested = Evaluate_Layer_In_Pass(L);
-        if (tested && Failed()) return false;
-    }
-    return true;
 }
 
 void Set_Head_Values_From_Entry(int k)
@@ -152,11 +123,11 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     // limestone layers set theirs from the start. Their pass is repeated after
     // each node's initial modulus; the moduli left are those of the last pass,
     // and the count of rock layers above goes on from its value on entry.
-    const int nl = Layer_Count();
+    const int nl = Layers_In_Use();
     for (int i = 1; i <= N; ++i) {
         A.Es_Node(i) = A.Z_Node(i) >= S.rd_Ground_Surface_Depth ? 50000.0 : 0.0;
         for (int L = 1; L <= nl; ++L) {
-            if (SoilLayerTable.i_TopNodeInLayer(L) == 0 || !Layer_Is(L, "Vuggy LS")) continue;
+            if (SoilLayerTable.i_TopNodeInLayer(L) == 0 || !Layer_Criterion_Is(L, "Vuggy LS")) continue;
             S.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);
             S.i_Bottom_Node = SoilLayerTable.i_BottomNodeInLayer(L);
             Compute_PY_VuggyLS(L);

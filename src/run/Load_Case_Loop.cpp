@@ -30,6 +30,7 @@
 #include "run/Error_Stop.h"
 #include "run/Load_Case_Results.h"
 #include "run/Nodal_Loads.h"
+#include "run/PY_Layer_Pass.h"
 #include "run/Node_Forces.h"
 #include "run/Pile_Nodes.h"
 #include "run/Pile_Solution.h"
@@ -61,18 +62,6 @@ int Thrust_Index(double& p_table)
     }
     if (p_table >= T(n)) return n;
     return 0;
-}
-
-int Layer_Count()
-{
-    int n = SoilLayerTable.i_Number_of_Layers;
-    return n > kMaxSoilLayers ? kMaxSoilLayers : n;
-}
-
-bool Keyword_Is(int L, const char* keyword)
-{
-    int code = SoilLayerTable.i_SoilLayer_py_Type(L);
-    return code >= 1 && code <= kNumSoilTypes && SoilTypeTables.SoilTypeName(code) == keyword;
 }
 
 void Write_Case_Heading(OutUnit& o, int lc)
@@ -229,24 +218,6 @@ void Write_Non_Convergence(int lc)
     }
 }
 
-// Every layer with nodes through its criterion (solution mode); false when a
-// criterion left a run-ending status.
-bool PY_Pass()
-{
-    PYCurveState.i_RockLayersAbove = 0;
-    int nl = Layer_Count();
-    for (int L = 1; L <= nl; ++L) {
-        if (SoilLayerTable.i_TopNodeInLayer(L) == 0) continue;
-        PileSolutionScalars.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);
-        PileSolutionScalars.i_Bottom_Node = SoilLayerTable.i_BottomNodeInLayer(L);
-        PYCurveState.i_PYDirection = 0;
-        PYCurveState.i_PYNumDirections = 1;
-        bool test = Evaluate_Layer_In_Pass(L);
-        if (test && RunState.i_Error_Code > 0) return false;
-    }
-    return true;
-}
-
 // Set-up of one load case (nodes, loads, stiffness, soil movement, initial
 // moduli, head condition, first EI and p-y pass); false on a run-ending status.
 bool Set_Up_Case(int lc, double saved_length)
@@ -313,10 +284,10 @@ bool Set_Up_Case(int lc, double saved_length)
     for (int i = 1; i <= N; ++i)
         A.Es_Node(i) = A.Z_Node(i) >= S.rd_Ground_Surface_Depth ? 50000.0 : 0.0;
     // Vuggy limestone and massive rock set their initial moduli from the start.
-    int nl = Layer_Count();
+    int nl = Layers_In_Use();
     for (int L = 1; L <= nl; ++L) {
         if (SoilLayerTable.i_TopNodeInLayer(L) == 0) continue;
-        bool vuggy = Keyword_Is(L, "Vuggy LS"), massive = Keyword_Is(L, "MassRock");
+        bool vuggy = Layer_Criterion_Is(L, "Vuggy LS"), massive = Layer_Criterion_Is(L, "MassRock");
         if (!vuggy && !massive) continue;
         S.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);
         S.i_Bottom_Node = SoilLayerTable.i_BottomNodeInLayer(L);
@@ -419,7 +390,7 @@ int Run_Load_Case_Loop(double saved_length)
                 case_error = true;
                 break;
             }
-            if (!PY_Pass()) return solved;
+            if (!PY_Layer_Pass()) return solved;
             if (AnalysisControl.i_Analysis_Type >= AnalysisControl.i_Analysis_Lateral) {
                 double p_table = 0.0;
                 int k = Thrust_Index(p_table);

@@ -1,0 +1,17 @@
+// The soil layers as the solution loops walk them: the layers in use, the p-y
+// criterion keyword of a layer, and one pass of the criteria over the layers
+// that hold nodes.
+#pragma once
+
+namespace quirn {
+
+// Layers of the soil profile, limited to the layer table.
+int Layers_In_Use();
+// True when layer L has the p-y criterion of the given keyword ("Vuggy LS").
+bool Layer_Criterion_Is(int L, const char* keyword);
+// One pass of the p-y criteria over every layer with nodes (solution mode),
+// the count of rock layers above starting from zero; false when a criterion
+// left a run-ending status.
+bool PY_Layer_Pass();
+
+} // namespace quirn
