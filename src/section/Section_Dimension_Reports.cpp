@@ -110,6 +110,54 @@ void Confinement_Lines(const PileSectionRecord& r, const Units& u)
     Real_Line("Total Area of Confinement Steel", r.i_NumTransverseBars * r.rd_TransverseBarArea, u.A);
 }
 
+// Dimensions of a steel shape: a pipe by diameter and wall, else an H or AISC
+// shape by flange width, depth, flange and web thickness.
+struct Shape_Dimensions {
+    bool pipe;          // the shape is a pipe
+    double D, t;        // pipe outside diameter and wall thickness (length)
+    double bf, d;       // flange width and section depth (length)
+    double tf, tw;      // flange and web thickness (length)
+};
+
+// Report labels of the shape dimensions, in the order of Shape_Dimensions.
+struct Shape_Labels {
+    const char* diameter;
+    const char* wall;
+    const char* flange_width;
+    const char* depth;
+    const char* flange_thickness;
+    const char* web_thickness;
+};
+
+const Shape_Labels kPileShapeLabels = {"Outer Diameter of Pipe", "Pipe Wall Thickness", "Flange Width",
+                                       "Section Depth", "Flange Thickness", "Web Thickness"};
+const Shape_Labels kCoreShapeLabels = {"Outside Diameter of Core", "Core Wall Thickness",
+                                       "Width Flange of Core/Insert", "Depth of Core/Insert",
+                                       "Flange Thickness of Core/Insert", "Web Thickness of Core/Insert"};
+
+void Shape_Dimension_Lines(const Shape_Dimensions& s, const Shape_Labels& label, const Units& u)
+{
+    if (s.pipe) {
+        Real_Line(label.diameter, s.D, u.L);
+        Real_Line(label.wall, s.t, u.L);
+    } else {
+        Real_Line(label.flange_width, s.bf, u.L);
+        Real_Line(label.depth, s.d, u.L);
+        Real_Line(label.flange_thickness, s.tf, u.L);
+        Real_Line(label.web_thickness, s.tw, u.L);
+    }
+}
+
+// Outside diameter, cover inside the casing (circle layouts), wall thickness
+// and moment of inertia of the steel casing of a shaft.
+void Casing_Lines(const char* diameter_label, double D, double t, const PileSectionRecord& r, const Units& u)
+{
+    Real_Line(diameter_label, D, u.L);
+    if (Is_True(CurrentSection.b_CircleLayout)) Real_Line("Concrete Cover Thickness Inside Casing", r.rd_RebarCover, u.L);
+    Real_Line("Casing Wall Thickness", t, u.L);
+    Real_Line("Moment of Inertia of Steel Casing", kPiValue / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)), u.MI);
+}
+
 double Bar_Area_Sum()
 {
     const CurrentSection_Block& cs = CurrentSection;
@@ -195,10 +243,7 @@ void Write_Section_Dimensions()
         Heading(h, (int)h.size());
         const double Acs = kPiValue / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t));
         Length_Line(r.rd_SectionLength);
-        Real_Line("Outer Diameter of Casing", D, u.L);
-        if (Is_True(cs.b_CircleLayout)) Real_Line("Concrete Cover Thickness Inside Casing", r.rd_RebarCover, u.L);
-        Real_Line("Casing Wall Thickness", t, u.L);
-        Real_Line("Moment of Inertia of Steel Casing", kPiValue / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)), u.MI);
+        Casing_Lines("Outer Diameter of Casing", D, t, r, u);
         Real_Line("Yield Stress of Casing", cs.rd_CasingFy * cs_scale, u.s);
         Real_Line("Elastic Modulus of Casing", cs.rd_CasingE * cs_scale, u.s);
         Bar_Count_Line(cs.NumBars);
@@ -242,19 +287,8 @@ void Write_Section_Dimensions()
             core_I = bf * bf * bf * (2 * tf) / 12.0 + tw * tw * tw * (d - 2 * tf) / 12.0;
         }
         Length_Line(r.rd_SectionLength);
-        Real_Line("Outside Diameter of Casing", D, u.L);
-        if (Is_True(cs.b_CircleLayout)) Real_Line("Concrete Cover Thickness Inside Casing", r.rd_RebarCover, u.L);
-        Real_Line("Casing Wall Thickness", t, u.L);
-        Real_Line("Moment of Inertia of Steel Casing", kPiValue / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)), u.MI);
-        if (pipe) {
-            Real_Line("Outside Diameter of Core", Dc, u.L);
-            Real_Line("Core Wall Thickness", tc, u.L);
-        } else {
-            Real_Line("Width Flange of Core/Insert", bf, u.L);
-            Real_Line("Depth of Core/Insert", d, u.L);
-            Real_Line("Flange Thickness of Core/Insert", tf, u.L);
-            Real_Line("Web Thickness of Core/Insert", tw, u.L);
-        }
+        Casing_Lines("Outside Diameter of Casing", D, t, r, u);
+        Shape_Dimension_Lines({pipe, Dc, tc, bf, d, tf, tw}, kCoreShapeLabels, u);
         Real_Line("Moment of Inertia of Steel Core/Insert", core_I, u.MI);
         Real_Line("Yield Stress of Casing", cs.rd_CasingFy * cs_scale, u.s);
         Real_Line("Elastic Modulus of Casing", cs.rd_CasingE * cs_scale, u.s);
@@ -287,8 +321,7 @@ void Write_Section_Dimensions()
         Heading(h, (int)h.size());
         const double di = D - 2 * t;
         Length_Line(r.rd_SectionLength);
-        Real_Line("Outer Diameter of Pipe", D, u.L);
-        Real_Line("Pipe Wall Thickness", t, u.L);
+        Shape_Dimension_Lines({true, D, t, 0.0, 0.0, 0.0, 0.0}, kPileShapeLabels, u);
         Steel_Section_Lines(kPiValue / 4.0 * (D * D - di * di), kPiValue / 64.0 * (std::pow(D, 4) - std::pow(di, 4)),
                             (D * D * D - di * di * di) / 6.0, cs.rd_CasingE, cs.rd_CasingFy, u);
         break;
@@ -304,15 +337,7 @@ void Write_Section_Dimensions()
         const double bf = r.rd_SectionWidth, d = r.rd_SectionDepth, tf = r.rd_FlangeThickness, tw = r.rd_WebThickness;
         const double hw = d - 2 * tf;
         Length_Line(r.rd_SectionLength);
-        if (pipe) {
-            Real_Line("Outer Diameter of Pipe", D, u.L);
-            Real_Line("Pipe Wall Thickness", t, u.L);
-        } else {
-            Real_Line("Flange Width", bf, u.L);
-            Real_Line("Section Depth", d, u.L);
-            Real_Line("Flange Thickness", tf, u.L);
-            Real_Line("Web Thickness", tw, u.L);
-        }
+        Shape_Dimension_Lines({pipe, D, t, bf, d, tf, tw}, kPileShapeLabels, u);
         double A = 2 * bf * tf + tw * hw, I = 0.0, Z = 0.0;
         if (aisc) {
             A = r.rd_AISCArea();
