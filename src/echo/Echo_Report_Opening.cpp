@@ -111,21 +111,20 @@ void Write_Narrow_File_List()
     Write_Long_Text_Lines(directory);
     rpt << Endl;
 
-    rpt << "Name of the input data file:      " << Endl;
-    Fill_Name_Buffer(RunFiles.c_Input_File);
-    Write_Long_Text_Lines(EchoWork.c_Name_Buffer);
-    rpt << Endl;
-    rpt << "Name of the output report file:   " << Endl;
-    Fill_Name_Buffer(RunFiles.c_Report_File);
-    Write_Long_Text_Lines(EchoWork.c_Name_Buffer);
-    rpt << Endl;
-    rpt << "Name of the plot output file:     " << Endl;
-    Fill_Name_Buffer(RunFiles.c_Plot_File);
-    Write_Long_Text_Lines(EchoWork.c_Name_Buffer);
-    rpt << Endl;
-    rpt << "Name of the runtime message file: " << Endl;
-    Fill_Name_Buffer(RunFiles.c_RunMsg_File);
-    Write_Long_Text_Lines(EchoWork.c_Name_Buffer);
+    // The four files of the run, an empty line between them.
+    const struct {
+        const char* label;          // heading line of the file name
+        const FText<256>* name;     // path of the file as the run-control file gives it
+    } files[] = {{"Name of the input data file:      ", &RunFiles.c_Input_File},
+                 {"Name of the output report file:   ", &RunFiles.c_Report_File},
+                 {"Name of the plot output file:     ", &RunFiles.c_Plot_File},
+                 {"Name of the runtime message file: ", &RunFiles.c_RunMsg_File}};
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0) rpt << Endl;
+        rpt << files[k].label << Endl;
+        Fill_Name_Buffer(*files[k].name);
+        Write_Long_Text_Lines(EchoWork.c_Name_Buffer);
+    }
 
     Split_File_Name(RunFiles.c_Input_File);
     msg << Endl << "Path to file locations on this computer:       " << EchoWork.c_Drive.trimmed()
