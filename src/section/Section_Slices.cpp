@@ -19,34 +19,36 @@ namespace quirn {
 
 namespace {
 
+// The rectangle with sides at x_lo, x_hi and y_lo, y_hi into the outline
+// X, Y of count points (corners counter-clockwise from the lower left).
+void Build_Rectangle(FArray<double, kMaxShapePoints>& X, FArray<double, kMaxShapePoints>& Y, int& count, double x_lo,
+                     double x_hi, double y_lo, double y_hi)
+{
+    X.fill(0.0);
+    Y.fill(0.0);
+    const double xs[4] = {x_lo, x_hi, x_hi, x_lo};
+    const double ys[4] = {y_lo, y_lo, y_hi, y_hi};
+    for (int k = 1; k <= 4; ++k) {
+        X(k) = xs[k - 1];
+        Y(k) = ys[k - 1];
+    }
+    count = 4;
+}
+
 // The rectangle B wide and D0 deep, centred on the pile, into the outline.
 void Build_Rectangle_Outline(double B, double D0)
 {
     CurrentSection_Block& cs = CurrentSection;
-    cs.SectionOutlineX.fill(0.0);
-    cs.SectionOutlineY.fill(0.0);
-    const double xs[4] = {-B / 2.0, B / 2.0, B / 2.0, -B / 2.0};
-    const double ys[4] = {-D0 / 2.0, -D0 / 2.0, D0 / 2.0, D0 / 2.0};
-    for (int k = 1; k <= 4; ++k) {
-        cs.SectionOutlineX(k) = xs[k - 1];
-        cs.SectionOutlineY(k) = ys[k - 1];
-    }
-    cs.i_NumOutlinePoints = 4;
+    Build_Rectangle(cs.SectionOutlineX, cs.SectionOutlineY, cs.i_NumOutlinePoints, -B / 2.0, B / 2.0, -D0 / 2.0,
+                    D0 / 2.0);
 }
 
 // The confined core: the rectangle inset by the cover e, into the inner outline.
 void Build_Confined_Core_Outline(double B, double D0, double e)
 {
     CurrentSection_Block& cs = CurrentSection;
-    cs.InnerOutlineX.fill(0.0);
-    cs.InnerOutlineY.fill(0.0);
-    const double xs[4] = {-B / 2.0 + e, B / 2.0 - e, B / 2.0 - e, -B / 2.0 + e};
-    const double ys[4] = {-D0 / 2.0 + e, -D0 / 2.0 + e, D0 / 2.0 - e, D0 / 2.0 - e};
-    for (int k = 1; k <= 4; ++k) {
-        cs.InnerOutlineX(k) = xs[k - 1];
-        cs.InnerOutlineY(k) = ys[k - 1];
-    }
-    cs.i_NumInnerOutlinePoints = 4;
+    Build_Rectangle(cs.InnerOutlineX, cs.InnerOutlineY, cs.i_NumInnerOutlinePoints, -B / 2.0 + e, B / 2.0 - e,
+                    -D0 / 2.0 + e, D0 / 2.0 - e);
 }
 
 // The H outline (12 vertices, counter-clockwise) of depth d and flange width b
