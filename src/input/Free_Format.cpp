@@ -236,6 +236,16 @@ void Report_Read_Failure(ReadResult result, const char* block_name)
     Record_Fatal_Error("INP00091", 191);
 }
 
+bool Read_Statement(const char* block_name, std::initializer_list<ListItem> items)
+{
+    const ReadResult r = Read_Free_Format(items);
+    if (r != READ_OK) {
+        Report_Read_Failure(r, block_name);
+        return false;
+    }
+    return true;
+}
+
 void Report_Count_Beyond_Storage(const char* block_name, const char* what, int count, int lowest, int highest)
 {
     const std::string problem = std::string("Problem:  The number of ") + what + " in the " + block_name

@@ -42,6 +42,10 @@ ReadResult Read_Free_Format(std::initializer_list<ListItem> items);
 // read, in the report and the run-message file, then the error stop.
 void Report_Read_Failure(ReadResult result, const char* block_name);
 
+// One free-format read statement into the items; when it fails the failure is
+// reported for the block being read (the run ends) and the result is false.
+bool Read_Statement(const char* block_name, std::initializer_list<ListItem> items);
+
 // One free-format read of a text item: the first value of the next non-blank
 // line, ended by a blank, comma or slash (or enclosed in quotes), cut to
 // max_length characters. An empty value leaves the text unchanged.

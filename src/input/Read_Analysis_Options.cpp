@@ -55,16 +55,12 @@ std::string Trim_Trailing_Blanks(const std::string& s)
 // Reads the value line that follows an option line; false after a fatal error.
 bool Read_Int_Value(int& v)
 {
-    ReadResult r = Read_Free_Format({v});
-    if (r != READ_OK) { Report_Read_Failure(r, kBlock); return false; }
-    return true;
+    return Read_Statement(kBlock, {v});
 }
 
 bool Read_Real_Value(double& v)
 {
-    ReadResult r = Read_Free_Format({v});
-    if (r != READ_OK) { Report_Read_Failure(r, kBlock); return false; }
-    return true;
+    return Read_Statement(kBlock, {v});
 }
 
 void Check_Pile_Increments()

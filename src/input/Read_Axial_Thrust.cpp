@@ -64,8 +64,7 @@ void Read_Thrust_Values(const char* block, int n)
     Out(UNIT_RUNMSG) << "Reading axial thrust force data for EI-only computations" << Endl;
     for (int i = 1; i <= n; ++i) {
         int k = 0;
-        ReadResult r = Read_Free_Format({k, hl.AxialThrustForce(i)});
-        if (r != READ_OK) { Report_Read_Failure(r, block); return; }
+        if (!Read_Statement(block, {k, hl.AxialThrustForce(i)})) return;
     }
     Sort_Ascending(hl.AxialThrustForce, n);
 }
@@ -77,8 +76,7 @@ void Read_Axial_Thrust_Loads()
     const char* block = "AXIAL THRUST LOADS";
     AxialThrustTable.AxialThrust.fill(0.0);
     int n = PileHeadLoading.i_Number_of_Loads;
-    ReadResult r = Read_Free_Format({n});
-    if (r != READ_OK) { Report_Read_Failure(r, block); return; }
+    if (!Read_Statement(block, {n})) return;
     Read_Thrust_Values(block, n);
 }
 
@@ -86,18 +84,15 @@ void Read_Axial_Thrust_Loading()
 {
     const char* block = "AXIAL THRUST LOADING";
     AxialThrustTable.AxialThrust.fill(0.0);
-    ReadResult r = Read_Free_Format({AnalysisControl.i_AxialThrustOption});
-    if (r != READ_OK) { Report_Read_Failure(r, block); return; }
+    if (!Read_Statement(block, {AnalysisControl.i_AxialThrustOption})) return;
     int n = PileHeadLoading.i_Number_of_Loads;
-    r = Read_Free_Format({n});
-    if (r != READ_OK) { Report_Read_Failure(r, block); return; }
+    if (!Read_Statement(block, {n})) return;
     // Options 0 and 2 carry three more values, read past and not kept.
     const int option = AnalysisControl.i_AxialThrustOption;
     if (option == 0 || option == 2) {
         for (int k = 1; k <= 3; ++k) {
             double unused = 0.0;
-            r = Read_Free_Format({unused});
-            if (r != READ_OK) { Report_Read_Failure(r, block); return; }
+            if (!Read_Statement(block, {unused})) return;
         }
     }
     Read_Thrust_Values(block, n);

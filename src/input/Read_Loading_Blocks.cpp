@@ -19,14 +19,6 @@ namespace quirn {
 
 namespace {
 
-// Reads one statement; on failure reports it for the block and returns false.
-bool Read_Statement(const char* block, std::initializer_list<ListItem> items)
-{
-    ReadResult r = Read_Free_Format(items);
-    if (r != READ_OK) { Report_Read_Failure(r, block); return false; }
-    return true;
-}
-
 // Points 1..m of distributed-load profile p: running number, depth, load.
 // US customary depths are given in feet and stored in inches.
 void Read_Distributed_Load_Profile(int p, int m)

@@ -21,13 +21,6 @@ namespace quirn {
 
 namespace {
 
-bool Read_Statement(const char* block, std::initializer_list<ListItem> items)
-{
-    ReadResult r = Read_Free_Format(items);
-    if (r != READ_OK) { Report_Read_Failure(r, block); return false; }
-    return true;
-}
-
 // A point count above what a special analysis is checked against does not
 // stop the run. The report is started again after the input is read, so the
 // notice also goes to the run-message file, where it stays.
