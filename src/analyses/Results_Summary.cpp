@@ -174,31 +174,24 @@ void Write_LRFD_Summary_Head(int units, bool narrow)
                         "Maximum                    ";
     const char* dashes = "----  --------------  --------------  --------------  --------------  --------------  "
                          "--------------  --------------";
-    if (units == 1) {
-        rpt << first << Endl;
-        rpt << "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear   "
-               "       Pile-Head  "
-            << Endl;
-        rpt << "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile  "
-               "       Rotation   "
-            << Endl;
-        rpt << " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs    "
-               "        radians   "
-            << Endl;
-        rpt << dashes << Endl;
-    } else if (units == 2) {
-        rpt << first << Endl;
-        rpt << "Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear   "
-               "       Pile-Head  "
-            << Endl;
-        rpt << "Case       Shear           Moment        Loading        Deflection        in Pile        in Pile  "
-               "       Rotation   "
-            << Endl;
-        rpt << " No.        kN              kN-m           kN             meters           kN-m            kN     "
-               "        radians   "
-            << Endl;
-        rpt << dashes << Endl;
-    }
+    // Column names and units of the wide table, US customary and SI.
+    static const char* const names[2][3] = {
+        {"Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear   "
+         "       Pile-Head  ",
+         "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile  "
+         "       Rotation   ",
+         " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs    "
+         "        radians   "},
+        {"Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear   "
+         "       Pile-Head  ",
+         "Case       Shear           Moment        Loading        Deflection        in Pile        in Pile  "
+         "       Rotation   ",
+         " No.        kN              kN-m           kN             meters           kN-m            kN     "
+         "        radians   "}};
+    if (units != 1 && units != 2) return;
+    rpt << first << Endl;
+    for (const char* line : names[units - 1]) rpt << line << Endl;
+    rpt << dashes << Endl;
 }
 
 void Write_LRFD_Summary_Row(int c, bool narrow)
