@@ -85,86 +85,84 @@ void Calc_Slice_Strains(const double& phi, const double& c)
     for (int i = 1; i <= n; ++i) cs.SliceStrain(i) = phi * (c - cs.SliceDepth(i));
 }
 
+namespace {
+
+using Section_Step = void (*)();
+using Kind_Code = int SectionKindCodes_Block::*;
+using Part_Force = double SectionForceTotals_Block::*;
+
+// The material laws and force sums of the kinds of section that share them,
+// and the part forces that add up to the total axial force, each in the order
+// they are taken.
+struct Kind_Sequence {
+    Kind_Code kinds[4];        // kinds that take the sequence, null past the last
+    Section_Step steps[10];    // laws and force sums in order, null past the last
+    Part_Force parts[5];       // part forces summed in order, null past the last
+};
+
+using K = SectionKindCodes_Block;
+using T = SectionForceTotals_Block;
+
+const Kind_Sequence kKindSequences[] = {
+    {{&K::i_Kind_SquarePile, &K::i_Kind_DrilledShaft, &K::i_Kind_NoncircularPile, &K::i_Kind_CompositePile},
+     {Calc_Concrete_Stress, Calc_Steel_Stress, Compute_Concrete_Force_One_Zone, Compute_Rebar_Force},
+     {&T::ForceConcrete, &T::ForceBars}},
+    {{&K::i_Kind_SquarePileWithCore},
+     {Calc_Concrete_Stress, Calc_Steel_Stress, Calc_Core_Steel_Stress, Compute_Concrete_Force_One_Zone,
+      Compute_Rebar_Force, Compute_Core_Force},
+     {&T::ForceConcrete, &T::ForceBars, &T::ForceCore}},
+    {{&K::i_Kind_ShaftWithPipeInsert},
+     {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Steel_Stress, Compute_Rebar_Force,
+      Calc_Core_Steel_Stress, Compute_Core_Force, Calc_Core_Concrete_Stress, Compute_Concrete_Force_Inside_Core},
+     {&T::ForceConcrete, &T::ForceBars, &T::ForceCore, &T::ForceCoreConcrete}},
+    {{&K::i_Kind_ShaftWithCasing},
+     {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Casing_Stress, Compute_Casing_Force,
+      Calc_Steel_Stress, Compute_Rebar_Force},
+     {&T::ForceConcrete, &T::ForceCasing, &T::ForceBars}},
+    {{&K::i_Kind_ShaftWithCasingAndCore},
+     {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Casing_Stress, Compute_Casing_Force,
+      Calc_Steel_Stress, Compute_Rebar_Force, Calc_Core_Steel_Stress, Compute_Core_Force, Calc_Core_Concrete_Stress,
+      Compute_Concrete_Force_Inside_Core},
+     {&T::ForceCasing, &T::ForceCore, &T::ForceCoreConcrete, &T::ForceConcrete, &T::ForceBars}},
+    {{&K::i_Kind_SteelPipePile}, {Calc_Casing_Stress, Compute_Casing_Force}, {&T::ForceCasing}},
+    {{&K::i_Kind_RectangularPileConfined, &K::i_Kind_DrilledShaftConfined},
+     {Calc_Confined_Concrete_Stress, Calc_Cover_Concrete_Stress, Calc_Confined_Rebar_Stress, Compute_Concrete_Force,
+      Compute_Rebar_Force},
+     {&T::ForceBars, &T::ForceConcrete}},
+    {{&K::i_Kind_ShaftWithCasingAndHStrongCore, &K::i_Kind_ShaftWithCasingAndHWeakCore},
+     {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Casing_Stress, Compute_Casing_Force,
+      Calc_Steel_Stress, Compute_Rebar_Force, Calc_HPile_Stress, Compute_HPile_Force},
+     {&T::ForceConcrete, &T::ForceCasing, &T::ForceBars, &T::ForceH}},
+    {{&K::i_Kind_SteelHStrongPile, &K::i_Kind_SteelHWeakPile}, {Calc_HPile_Stress, Compute_HPile_Force}, {&T::ForceH}},
+};
+
+// The sequence of the section kind, null for a kind without one.
+const Kind_Sequence* Sequence_of_Kind(int kind)
+{
+    for (const Kind_Sequence& q : kKindSequences) {
+        for (Kind_Code k : q.kinds) {
+            if (k != nullptr && SectionKindCodes.*k == kind) return &q;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void Compute_Axial_Thrust_Force(const double& c)
 {
-    const SectionKindCodes_Block& K = SectionKindCodes;
     SectionForceTotals_Block& t = SectionForceTotals;
-    const int kind = CurrentSection.i_SectionKind;
-
     const double phi = Current_Curvature();
     Calc_Slice_Strains(phi, c);
 
-    if (kind == K.i_Kind_SquarePile || kind == K.i_Kind_DrilledShaft || kind == K.i_Kind_NoncircularPile ||
-        kind == K.i_Kind_CompositePile) {
-        Calc_Concrete_Stress();
-        Calc_Steel_Stress();
-        Compute_Concrete_Force_One_Zone();
-        Compute_Rebar_Force();
-        t.TotalAxialForce = t.ForceConcrete + t.ForceBars;
-    } else if (kind == K.i_Kind_SquarePileWithCore) {
-        Calc_Concrete_Stress();
-        Calc_Steel_Stress();
-        Calc_Core_Steel_Stress();
-        Compute_Concrete_Force_One_Zone();
-        Compute_Rebar_Force();
-        Compute_Core_Force();
-        t.TotalAxialForce = t.ForceConcrete + t.ForceBars + t.ForceCore;
-    } else if (kind == K.i_Kind_ShaftWithPipeInsert) {
-        Calc_Concrete_Stress();
-        Compute_Concrete_Force_One_Zone();
-        Calc_Steel_Stress();
-        Compute_Rebar_Force();
-        Calc_Core_Steel_Stress();
-        Compute_Core_Force();
-        Calc_Core_Concrete_Stress();
-        Compute_Concrete_Force_Inside_Core();
-        t.TotalAxialForce = t.ForceConcrete + t.ForceBars + t.ForceCore + t.ForceCoreConcrete;
-    } else if (kind == K.i_Kind_ShaftWithCasing) {
-        Calc_Concrete_Stress();
-        Compute_Concrete_Force_One_Zone();
-        Calc_Casing_Stress();
-        Compute_Casing_Force();
-        Calc_Steel_Stress();
-        Compute_Rebar_Force();
-        t.TotalAxialForce = t.ForceConcrete + t.ForceCasing + t.ForceBars;
-    } else if (kind == K.i_Kind_ShaftWithCasingAndCore) {
-        Calc_Concrete_Stress();
-        Compute_Concrete_Force_One_Zone();
-        Calc_Casing_Stress();
-        Compute_Casing_Force();
-        Calc_Steel_Stress();
-        Compute_Rebar_Force();
-        Calc_Core_Steel_Stress();
-        Compute_Core_Force();
-        Calc_Core_Concrete_Stress();
-        Compute_Concrete_Force_Inside_Core();
-        t.TotalAxialForce = t.ForceCasing + t.ForceCore + t.ForceCoreConcrete + t.ForceConcrete + t.ForceBars;
-    } else if (kind == K.i_Kind_SteelPipePile) {
-        Calc_Casing_Stress();
-        Compute_Casing_Force();
-        t.TotalAxialForce = t.ForceCasing;
-    } else if (kind == K.i_Kind_RectangularPileConfined || kind == K.i_Kind_DrilledShaftConfined) {
-        Calc_Confined_Concrete_Stress();
-        Calc_Cover_Concrete_Stress();
-        Calc_Confined_Rebar_Stress();
-        Compute_Concrete_Force();
-        Compute_Rebar_Force();
-        t.TotalAxialForce = t.ForceBars + t.ForceConcrete;
-    } else if (kind == K.i_Kind_ShaftWithCasingAndHStrongCore || kind == K.i_Kind_ShaftWithCasingAndHWeakCore) {
-        Calc_Concrete_Stress();
-        Compute_Concrete_Force_One_Zone();
-        Calc_Casing_Stress();
-        Compute_Casing_Force();
-        Calc_Steel_Stress();
-        Compute_Rebar_Force();
-        Calc_HPile_Stress();
-        Compute_HPile_Force();
-        t.TotalAxialForce = t.ForceConcrete + t.ForceCasing + t.ForceBars + t.ForceH;
-    } else if (kind == K.i_Kind_SteelHStrongPile || kind == K.i_Kind_SteelHWeakPile) {
-        Calc_HPile_Stress();
-        Compute_HPile_Force();
-        t.TotalAxialForce = t.ForceH;
+    const Kind_Sequence* q = Sequence_of_Kind(CurrentSection.i_SectionKind);
+    if (q == nullptr) return;
+    for (Section_Step step : q->steps) {
+        if (step != nullptr) step();
     }
+    double total = t.*(q->parts[0]);
+    for (int i = 1; i < 5 && q->parts[i] != nullptr; ++i) total += t.*(q->parts[i]);
+    t.TotalAxialForce = total;
 }
 
 void Compute_Rebar_Force()
