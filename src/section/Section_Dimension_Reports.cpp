@@ -371,23 +371,15 @@ void Write_Section_Dimensions()
         Out(UNIT_REPORT) << Endl;
         break;
     }
-    case 7: {
-        const std::string h = "Dimensions of Square Prestressed Pile Section:";
-        Heading(h, 46);
+    case 7: case 8: {
+        const std::string h = (type == 7) ? "Dimensions of Square Prestressed Pile Section:"
+                                          : "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:";
+        Heading(h, (type == 7) ? 46 : (int)h.size());
         Length_Line(r.rd_SectionLength, 10);
         Fixed_Length_Line("Pile Width", D);
         Fixed_Length_Line("Corner Chamfer", r.rd_CornerChamfer);
         Out(UNIT_REPORT) << Endl;
-        break;
-    }
-    case 8: {
-        const std::string h = "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:";
-        Heading(h, (int)h.size());
-        Length_Line(r.rd_SectionLength, 10);
-        Fixed_Length_Line("Pile Width", D);
-        Fixed_Length_Line("Corner Chamfer", r.rd_CornerChamfer);
-        Out(UNIT_REPORT) << Endl;
-        Fixed_Length_Line("Inside Void Diameter", r.rd_VoidDiameter);
+        if (type == 8) Fixed_Length_Line("Inside Void Diameter", r.rd_VoidDiameter);
         break;
     }
     case 9: case 10: {
