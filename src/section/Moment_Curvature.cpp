@@ -56,6 +56,42 @@ void Thrust_Error(int number, const std::string& problem, const char* label1, do
 
 const char* kCapacitySolution = "Solution: Change the properties of the section to increase the axial structural capacity.";
 
+// The texts of the check of one capacity against the thrust levels.
+struct Capacity_Check {
+    int error;                    // runtime error number
+    const char* problem_head;     // problem text before the load case number
+    const char* problem_tail;     // problem text after the load case number
+    const char* load_label;       // label of the line of the thrust
+    const char* capacity_label;   // label of the line of the capacity
+};
+
+// The error of a thrust level k of value P beyond the capacity of a check.
+void Capacity_Error(const Capacity_Check& c, int k, double P, double capacity)
+{
+    Thrust_Error(c.error, c.problem_head + std::to_string(k) + c.problem_tail, c.load_label, P, c.capacity_label,
+                 capacity, kCapacitySolution);
+}
+
+// The thrust levels 1..n against the compressive capacity Pc and the tensile
+// capacity Pt (negative); the first level beyond one ends the run with the
+// error of that check, and the result is false.
+bool Thrust_Levels_Within_Capacity(int n, double Pc, double Pt, const Capacity_Check& compression,
+                                   const Capacity_Check& tension)
+{
+    for (int k = 1; k <= n; ++k) {
+        const double P = CurrentSection.MCThrust(k);
+        if (P > Pc) {
+            Capacity_Error(compression, k, P, Pc);
+            return false;
+        }
+        if (P < Pt) {
+            Capacity_Error(tension, k, P, Pt);
+            return false;
+        }
+    }
+    return true;
+}
+
 void Thrust_Table()
 {
     const CurrentSection_Block& cs = CurrentSection;
@@ -98,23 +134,13 @@ bool Prepare_Thrust_Levels(double Pc, double Pt)
     } else if (ac.i_Analysis_Type == ac.i_Analysis_Lateral && Is_True(AnalysisOptions.UseLRFD)) {
         // The levels checked are the section's own LRFD levels: the thrust
         // table's count may differ and would reach past them.
-        for (int k = 1; k <= n; ++k) {
-            const double P = cs.MCThrust(k);
-            if (P > Pc) {
-                Thrust_Error(26, "The axial thrust loading for LRFD load case no. " + std::to_string(k)
-                                     + " exceeds the nominal axial compression capacity.",
-                             "          Factored axial thrust loading      = ", P,
-                             "          Nominal axial compression capacity = ", Pc, kCapacitySolution);
-                return false;
-            }
-            if (P < Pt) {
-                Thrust_Error(27, "The axial thrust load for LRFD load case no. " + std::to_string(k)
-                                     + " exceeds the nominal axial tension capacity.",
-                             "          Factored axial thrust load     = ", P,
-                             "          Nominal axial tensile capacity = ", Pt, kCapacitySolution);
-                return false;
-            }
-        }
+        if (!Thrust_Levels_Within_Capacity(
+                n, Pc, Pt,
+                {26, "The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
+                 "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "},
+                {27, "The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
+                 "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "}))
+            return false;
         Out(UNIT_REPORT) << Endl << Endl << "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = "
                          << I(n) << Endl << Endl;
         Out(UNIT_PLOT) << I(LRFDFactoredLoads.i_Number_of_LRFD_Thrusts, 5) << Tab(105)
@@ -138,23 +164,13 @@ bool Prepare_Thrust_Levels(double Pc, double Pt)
                 return false;
             }
         }
-        for (int k = 1; k <= n; ++k) {
-            const double P = cs.MCThrust(k);
-            if (P > Pc) {
-                Thrust_Error(24, "The axial thrust load for load case no. " + std::to_string(k)
-                                     + " exceeds the axial structural capacity in compression.",
-                             "          Axial thrust load                  = ", P,
-                             "          Nominal axial compressive capacity = ", Pc, kCapacitySolution);
-                return false;
-            }
-            if (P < Pt) {
-                Thrust_Error(25, "The axial thrust load for LRFD load case no. " + std::to_string(k)
-                                     + " exceeds the axial structural capacity in tension.",
-                             "          Axial thrust load              = ", P,
-                             "          Nominal axial tensile capacity = ", Pt, kCapacitySolution);
-                return false;
-            }
-        }
+        if (!Thrust_Levels_Within_Capacity(
+                n, Pc, Pt,
+                {24, "The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
+                 "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "},
+                {25, "The axial thrust load for LRFD load case no. ", " exceeds the axial structural capacity in tension.",
+                 "          Axial thrust load              = ", "          Nominal axial tensile capacity = "}))
+            return false;
         Out(UNIT_REPORT) << Endl << Endl << "Number of Axial Thrust Force Values Determined from Pile-head Loadings = "
                          << I(n) << Endl << Endl;
         Out(UNIT_PLOT) << I(AxialThrustTable.i_Number_of_Thrusts, 5) << Tab(105)
