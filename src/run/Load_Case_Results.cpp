@@ -54,6 +54,67 @@ void Head_Value_Line(const std::string& label, const NumField& f, const char* un
     Out(UNIT_REPORT) << label << Tab(56) << "= " << f << unit << Endl;
 }
 
+// One value line of the pile-head conditions: label, field form and unit.
+struct Head_Value {
+    const char* label;   // label, padded as written
+    char form;           // 'F' fixed-point or 'E' exponent field of width 12
+    int decimals;        // decimals of the field
+    const char* unit;    // unit text after the value
+};
+
+// The pile-head conditions of a load type: heading, an empty line after it or
+// not, and the lines of condition 1, condition 2 and the axial load in US
+// customary and SI units.
+struct Head_Condition_Text {
+    const char* heading;
+    bool blank_after_heading;
+    Head_Value us[3];
+    Head_Value si[3];
+};
+
+const Head_Condition_Text kHeadConditions[5] = {
+    {"Pile-head conditions are Shear and Moment (Loading Type 1)",
+     true,
+     {{"Shear force at pile head           ", 'F', 1, " lbs"},
+      {"Applied moment at pile head        ", 'F', 1, " in-lbs"},
+      {"Axial thrust load on pile head     ", 'F', 1, " lbs"}},
+     {{"Shear force at pile head           ", 'F', 3, " kN"},
+      {"Applied moment at pile head        ", 'F', 3, " kN-m"},
+      {"Axial thrust load on pile head     ", 'F', 3, " kN"}}},
+    {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
+     true,
+     {{"Shear force at pile head", 'F', 1, " lbs"},
+      {"Rotation of pile head   ", 'E', 3, " radians"},
+      {"Axial load at pile head ", 'F', 1, " lbs"}},
+     {{"Shear force at pile head", 'F', 1, " kN"},
+      {"Rotation of pile head   ", 'E', 3, " radians"},
+      {"Axial load at pile head ", 'F', 1, " kN"}}},
+    {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+     false,
+     {{"Shear force at pile head", 'F', 1, " lb"},
+      {"Rotational stiffness    ", 'F', 1, " in-lb/rad"},
+      {"Axial load at pile head ", 'F', 1, " lbs"}},
+     {{"Shear force at pile head", 'F', 3, " kN"},
+      {"Rotational stiffness    ", 'F', 3, " kN-m/rad"},
+      {"Axial load at pile head ", 'F', 3, " kN"}}},
+    {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
+     false,
+     {{"Displacement of pile head", 'F', 6, " inches"},
+      {"Moment at pile head      ", 'F', 1, " in-lbs"},
+      {"Axial load at pile head  ", 'F', 1, " lbs"}},
+     {{"Displacement of pile head", 'F', 6, " meters"},
+      {"Moment at pile head      ", 'F', 3, " kN-m"},
+      {"Axial load at pile head  ", 'F', 3, " kN"}}},
+    {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
+     false,
+     {{"Displacement of pile head", 'F', 6, " inches"},
+      {"Rotation of pile head    ", 'E', 3, " radians"},
+      {"Axial load on pile head  ", 'F', 1, " lbs"}},
+     {{"Displacement of pile head", 'F', 6, " meters"},
+      {"Rotation of pile head    ", 'E', 3, " radians"},
+      {"Axial load on pile head  ", 'F', 3, " kN"}}},
+};
+
 // The pile-head conditions of case lc by its load type.
 void Write_Head_Conditions(int lc)
 {
@@ -63,69 +124,18 @@ void Write_Head_Conditions(int lc)
     const bool us = units == 1, si = units == 2;
     const double c1 = H.Condition1(lc), c2 = H.Condition2(lc), ax = H.AxialThrustForce(lc);
     // Without a unit system only the note on the head slope is written.
-    switch (us || si ? H.LoadType(lc) : 0) {
-    case 1:
-        o << "Pile-head conditions are Shear and Moment (Loading Type 1)" << Endl << Endl;
-        if (us) {
-            Head_Value_Line("Shear force at pile head           ", F(c1, 12, 1), " lbs");
-            Head_Value_Line("Applied moment at pile head        ", F(c2, 12, 1), " in-lbs");
-            Head_Value_Line("Axial thrust load on pile head     ", F(ax, 12, 1), " lbs");
-        } else if (si) {
-            Head_Value_Line("Shear force at pile head           ", F(c1, 12, 3), " kN");
-            Head_Value_Line("Applied moment at pile head        ", F(c2, 12, 3), " kN-m");
-            Head_Value_Line("Axial thrust load on pile head     ", F(ax, 12, 3), " kN");
+    const int type = us || si ? H.LoadType(lc) : 0;
+    if (type >= 1 && type <= 5) {
+        const Head_Condition_Text& h = kHeadConditions[type - 1];
+        o << h.heading << Endl;
+        if (h.blank_after_heading) o << Endl;
+        const double values[3] = {c1, c2, ax};
+        const Head_Value* lines = us ? h.us : h.si;
+        for (int k = 0; k < 3; ++k) {
+            const Head_Value& v = lines[k];
+            Head_Value_Line(v.label, v.form == 'E' ? E(values[k], 12, v.decimals) : F(values[k], 12, v.decimals),
+                            v.unit);
         }
-        break;
-    case 2:
-        o << "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)" << Endl << Endl;
-        if (us) {
-            Head_Value_Line("Shear force at pile head", F(c1, 12, 1), " lbs");
-            Head_Value_Line("Rotation of pile head   ", E(c2, 12, 3), " radians");
-            Head_Value_Line("Axial load at pile head ", F(ax, 12, 1), " lbs");
-        } else if (si) {
-            Head_Value_Line("Shear force at pile head", F(c1, 12, 1), " kN");
-            Head_Value_Line("Rotation of pile head   ", E(c2, 12, 3), " radians");
-            Head_Value_Line("Axial load at pile head ", F(ax, 12, 1), " kN");
-        }
-        break;
-    case 3:
-        o << "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)" << Endl;
-        if (us) {
-            Head_Value_Line("Shear force at pile head", F(c1, 12, 1), " lb");
-            Head_Value_Line("Rotational stiffness    ", F(c2, 12, 1), " in-lb/rad");
-            Head_Value_Line("Axial load at pile head ", F(ax, 12, 1), " lbs");
-        } else if (si) {
-            Head_Value_Line("Shear force at pile head", F(c1, 12, 3), " kN");
-            Head_Value_Line("Rotational stiffness    ", F(c2, 12, 3), " kN-m/rad");
-            Head_Value_Line("Axial load at pile head ", F(ax, 12, 3), " kN");
-        }
-        break;
-    case 4:
-        o << "Pile-head conditions are Displacement and Moment (Loading Type 4)" << Endl;
-        if (us) {
-            Head_Value_Line("Displacement of pile head", F(c1, 12, 6), " inches");
-            Head_Value_Line("Moment at pile head      ", F(c2, 12, 1), " in-lbs");
-            Head_Value_Line("Axial load at pile head  ", F(ax, 12, 1), " lbs");
-        } else if (si) {
-            Head_Value_Line("Displacement of pile head", F(c1, 12, 6), " meters");
-            Head_Value_Line("Moment at pile head      ", F(c2, 12, 3), " kN-m");
-            Head_Value_Line("Axial load at pile head  ", F(ax, 12, 3), " kN");
-        }
-        break;
-    case 5:
-        o << "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)" << Endl;
-        if (us) {
-            Head_Value_Line("Displacement of pile head", F(c1, 12, 6), " inches");
-            Head_Value_Line("Rotation of pile head    ", E(c2, 12, 3), " radians");
-            Head_Value_Line("Axial load on pile head  ", F(ax, 12, 1), " lbs");
-        } else if (si) {
-            Head_Value_Line("Displacement of pile head", F(c1, 12, 6), " meters");
-            Head_Value_Line("Rotation of pile head    ", E(c2, 12, 3), " radians");
-            Head_Value_Line("Axial load on pile head  ", F(ax, 12, 3), " kN");
-        }
-        break;
-    default:
-        break;
     }
     if ((us || si) && H.LoadType(lc) >= 1 && H.LoadType(lc) <= 5) o << Endl;
     if (H.LoadType(lc) == 2) {
