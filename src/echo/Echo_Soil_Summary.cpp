@@ -200,6 +200,20 @@ void Cell(double v)
     Write_Real_Field(v, 10);
 }
 
+// The value of a column the criterion of layer L uses, else the dash.
+void Used_Cell(int col, int L, double v)
+{
+    if (Column_Used_By(col, L)) Cell(v);
+    else Write_Text10_Field("    --    ");
+}
+
+// A value that is left at zero for the criterion's default shows "default".
+void Default_Or_Cell(double v)
+{
+    if (v == 0.0) Write_Text10_Field("  default ");
+    else Cell(v);
+}
+
 // The cell of one column for layer L, top line (bottom = false) or bottom line.
 void Write_Cell(int col, int L, bool bottom)
 {
@@ -210,42 +224,31 @@ void Write_Cell(int col, int L, bool bottom)
     switch (col) {
     case COL_COHESION:
         if (Key_Is(L, "HyLiqSnd")) Cell(t.SoilResidualSu(row));  // the strength of the liquefied sand
-        else if (Column_Used_By(COL_COHESION, L)) Cell(t.SoilCu(row));
-        else Write_Text10_Field(dash);
+        else Used_Cell(col, L, t.SoilCu(row));
         break;
     case COL_FRICTION:
-        if (Column_Used_By(col, L)) Cell(t.SoilPhi(row));
-        else Write_Text10_Field(dash);
+        Used_Cell(col, L, t.SoilPhi(row));
         break;
     case COL_UNIAXIAL:
         if (Key_Is(L, "MassRock")) Cell(t.SoilQu(row));
-        else if (Column_Used_By(col, L)) Cell(t.SoilCu(row));
-        else Write_Text10_Field(dash);
+        else Used_Cell(col, L, t.SoilCu(row));
         break;
     case COL_RQD:
-        if (Column_Used_By(col, L)) Cell(t.SoilRQD(row));
-        else Write_Text10_Field(dash);
+        Used_Cell(col, L, t.SoilRQD(row));
         break;
     case COL_E50:
         if (Key_Is(L, "WeakRock")) Cell(t.SoilKrm(row));
-        else if (Column_Used_By(col, L)) {
-            if (t.SoilE50(row) == 0.0) Write_Text10_Field("  default ");
-            else Cell(t.SoilE50(row));
-        } else {
-            Write_Text10_Field(dash);
-        }
+        else if (Column_Used_By(col, L)) Default_Or_Cell(t.SoilE50(row));
+        else Write_Text10_Field(dash);
         break;
     case COL_J:
-        if (Column_Used_By(col, L)) Cell(t.SoilJ(row));
-        else Write_Text10_Field(dash);
+        Used_Cell(col, L, t.SoilJ(row));
         break;
     case COL_KPY:
     case COL_ROCK_MODULUS: {
         const bool k_layer = col == COL_KPY ? Column_Used_By(COL_KPY, L) : Key_Is(L, "WeakRock");
         if (k_layer) {
-            const double k = bottom ? t.KLayerBottom(L) : t.KLayerTop(L);
-            if (k == 0.0) Write_Text10_Field("  default ");
-            else Cell(k);
+            Default_Or_Cell(bottom ? t.KLayerBottom(L) : t.KLayerTop(L));
         } else if (col == COL_ROCK_MODULUS && Key_Is(L, "MassRock")) {
             const bool given = t.SoilErm(top_row) > 0.0;
             if (!bottom) {
@@ -260,12 +263,10 @@ void Write_Cell(int col, int L, bool bottom)
         break;
     }
     case COL_GSI:
-        if (Column_Used_By(col, L)) Cell(t.SoilGSI(row));
-        else Write_Text10_Field(dash);
+        Used_Cell(col, L, t.SoilGSI(row));
         break;
     case COL_SUBGRADE:
-        if (Column_Used_By(col, L)) Cell(t.SoilKsg(row));
-        else Write_Text10_Field(dash);
+        Used_Cell(col, L, t.SoilKsg(row));
         break;
     default:
         break;
