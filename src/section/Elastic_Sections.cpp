@@ -47,6 +47,54 @@ struct LinearLine {
     double at(double x) const { return a * x + b; }
 };
 
+// Plot-file texts of the curves of a closed-form section: the thrust count
+// line, the curve line and the point line (US customary and SI), and the label
+// of the point number.
+struct Curve_Plot_Texts {
+    const char* count_line;
+    const char* curve_us;
+    const char* curve_si;
+    const char* point_us;
+    const char* point_si;
+    const char* point_label;
+};
+
+// The plot records of the n curves of section s: per curve its point count,
+// thrust and moment capacity, then moment, EI and curvature of every point.
+void Write_Curve_Plot_Records(int s, int n, bool us, const Curve_Plot_Texts& x)
+{
+    const SectionMEITables_Block& T = SectionMEITables;
+    const double f = us ? 1000.0 : 1.0;
+    Out(UNIT_PLOT) << I(AxialThrustTable.i_Number_of_Thrusts, 5) << Tab(105) << x.count_line << Endl;
+    for (int k = 1; k <= n; ++k) {
+        Out(UNIT_PLOT) << I(T.SectionCurvePoints(s, k), 5) << Blanks(10) << E(AxialThrustTable.AxialThrust(k), 15, 7)
+                       << E(SectionMomentCapacity(s, k) / f, 15, 7) << Tab(105) << (us ? x.curve_us : x.curve_si)
+                       << Endl;
+        const int np = std::clamp(T.SectionCurvePoints(s, 1), 0, kMEICurvePoints);
+        for (int j = 1; j <= np; ++j) {
+            Out(UNIT_PLOT) << E(T.SectionMoment(s, k, j), 15, 7) << E(T.SectionEI(s, k, j), 15, 7)
+                           << E(T.SectionCurvature(s, k, j), 15, 7) << Tab(105) << (us ? x.point_us : x.point_si)
+                           << I(s) << ", AxLd#=" << I(k) << x.point_label << I(j) << Endl;
+        }
+    }
+}
+
+const Curve_Plot_Texts kElasticPlotTexts = {
+    "Line 3e : Number of axial thrusts for elastic section",
+    "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at top of section",
+    "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top of section",
+    "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+    "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+    ", CurvPnt#="};
+
+const Curve_Plot_Texts kElasticPlasticPlotTexts = {
+    "Line 3f : Number of axial thrusts for elastic-plastic section",
+    "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section",
+    "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section",
+    "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+    "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+    ", Pnt#="};
+
 } // namespace
 
 void Compute_Elastic_Section(int& s)
@@ -72,23 +120,7 @@ void Compute_Elastic_Section(int& s)
         SectionMomentCapacity(s, k) = T.SectionMoment(s, k, kMEICurvePoints) * f;
     }
 
-    Out(UNIT_PLOT) << I(AxialThrustTable.i_Number_of_Thrusts, 5) << Tab(105)
-                   << "Line 3e : Number of axial thrusts for elastic section" << Endl;
-    for (int k = 1; k <= n; ++k) {
-        Out(UNIT_PLOT) << I(T.SectionCurvePoints(s, k), 5) << Blanks(10) << E(AxialThrustTable.AxialThrust(k), 15, 7)
-                       << E(SectionMomentCapacity(s, k) / f, 15, 7) << Tab(105)
-                       << (us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at top of section"
-                              : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top of section")
-                       << Endl;
-        const int np = std::clamp(T.SectionCurvePoints(s, 1), 0, kMEICurvePoints);
-        for (int j = 1; j <= np; ++j) {
-            Out(UNIT_PLOT) << E(T.SectionMoment(s, k, j), 15, 7) << E(T.SectionEI(s, k, j), 15, 7)
-                           << E(T.SectionCurvature(s, k, j), 15, 7) << Tab(105)
-                           << (us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-                                  : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=")
-                           << I(s) << ", AxLd#=" << I(k) << ", CurvPnt#=" << I(j) << Endl;
-        }
-    }
+    Write_Curve_Plot_Records(s, n, us, kElasticPlotTexts);
 
     Out(UNIT_REPORT) << "Moment-curvature properties were derived from elastic section properties" << Endl << Endl
                      << Endl;
@@ -199,23 +231,7 @@ void Compute_ElasticPlastic_Section(int& s)
         SectionMomentCapacity(s, k) = T.SectionMoment(s, k, kMEICurvePoints) * f;
     }
 
-    Out(UNIT_PLOT) << I(AxialThrustTable.i_Number_of_Thrusts, 5) << Tab(105)
-                   << "Line 3f : Number of axial thrusts for elastic-plastic section" << Endl;
-    for (int k = 1; k <= n; ++k) {
-        Out(UNIT_PLOT) << I(T.SectionCurvePoints(s, k), 5) << Blanks(10) << E(AxialThrustTable.AxialThrust(k), 15, 7)
-                       << E(SectionMomentCapacity(s, k) / f, 15, 7) << Tab(105)
-                       << (us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section"
-                              : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section")
-                       << Endl;
-        const int np = std::clamp(T.SectionCurvePoints(s, 1), 0, kMEICurvePoints);
-        for (int j = 1; j <= np; ++j) {
-            Out(UNIT_PLOT) << E(T.SectionMoment(s, k, j), 15, 7) << E(T.SectionEI(s, k, j), 15, 7)
-                           << E(T.SectionCurvature(s, k, j), 15, 7) << Tab(105)
-                           << (us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
-                                  : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=")
-                           << I(s) << ", AxLd#=" << I(k) << ", Pnt#=" << I(j) << Endl;
-        }
-    }
+    Write_Curve_Plot_Records(s, n, us, kElasticPlasticPlotTexts);
 
     Out(UNIT_REPORT) << "Moment-curvature properties were derived from elastic-plastic section properties" << Endl
                      << Endl << Endl;
