@@ -11,7 +11,6 @@
 #include "input/Input_Reader.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
-#include "run/Error_Stop.h"
 
 namespace quirn {
 
@@ -93,14 +92,8 @@ void Read_Softening_Option()
 
     std::string line;
     if (!Read_Section_Text_Line(line)) return;
-    if (line == "Do not Adjust Softening of Moment Curvature") {
-        r.b_AdjustSoftening = kFalse;
-    } else if (line == "Adjust Softening of Moment Curvature") {
-        r.b_AdjustSoftening = kTrue;
-    } else {
-        Out(UNIT_REPORT) << Endl << "INPUT ERROR - Unrecognized command for adjust softening option" << Endl;
-        Record_Fatal_Error("INP00095", 195);
-    }
+    Set_Section_Switch(line, r.b_AdjustSoftening, "Do not Adjust Softening of Moment Curvature",
+                       "Adjust Softening of Moment Curvature", "adjust softening");
 }
 
 void Read_Confinement_Properties()
@@ -111,16 +104,8 @@ void Read_Confinement_Properties()
 
     std::string line;
     if (!Read_Section_Text_Line(line)) return;
-    if (line == "Unconfined Section") {
-        r.b_Confined = kFalse;
-        return;
-    }
-    if (line != "Confined Section") {
-        Out(UNIT_REPORT) << Endl << "INPUT ERROR - Unrecognized command for confined option" << Endl;
-        Record_Fatal_Error("INP00095", 195);
-        return;
-    }
-    r.b_Confined = kTrue;
+    if (!Set_Section_Switch(line, r.b_Confined, "Unconfined Section", "Confined Section", "confined")) return;
+    if (!Is_True(r.b_Confined)) return;
 
     if (!Read_Section_Integer(r.i_TransverseType)) return;
     if (!Read_Section_Integer(r.i_TransverseBarSize)) return;

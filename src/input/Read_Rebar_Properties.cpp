@@ -11,7 +11,6 @@
 #include "input/Free_Format.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
-#include "run/Error_Stop.h"
 #include "section/Bar_Layouts.h"
 
 namespace quirn {
@@ -159,17 +158,9 @@ void Read_Rebar_Properties()
         r.b_RebarRectangular = kFalse;
         return;
     }
-    if (line == "Rebar Arrangement Same As Section Above") {
-        r.b_RebarSameAsAbove = kTrue;
-    } else if (line == "Rebar Arrangement Not Same As Section Above") {
-        r.b_RebarSameAsAbove = kFalse;
-    } else {
-        Out(UNIT_REPORT) << Endl
-                         << "INPUT ERROR - Unrecognized command for rebar continuation from section above option"
-                         << Endl;
-        Record_Fatal_Error("INP00095", 195);
+    if (!Set_Section_Switch(line, r.b_RebarSameAsAbove, "Rebar Arrangement Not Same As Section Above",
+                            "Rebar Arrangement Same As Section Above", "rebar continuation from section above"))
         return;
-    }
 
     if (!Read_Section_Text_Line(line)) return;
     if (line == "Rebar in circle") {

@@ -7,7 +7,6 @@
 #include "data/RunState.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
-#include "run/Error_Stop.h"
 
 namespace quirn {
 
@@ -88,14 +87,8 @@ void Read_Elastoplastic_Option()
 
     std::string line;
     if (!Read_Section_Text_Line(line)) return;
-    if (line == "Do not Compute ElastoPlastic Moment Curvature") {
-        r.b_ElastoPlastic = kFalse;
-    } else if (line == "Compute ElastoPlastic Moment Curvature") {
-        r.b_ElastoPlastic = kTrue;
-    } else {
-        Out(UNIT_REPORT) << Endl << "INPUT ERROR - Unrecognized command for elastoplastic option" << Endl;
-        Record_Fatal_Error("INP00095", 195);
-    }
+    Set_Section_Switch(line, r.b_ElastoPlastic, "Do not Compute ElastoPlastic Moment Curvature",
+                       "Compute ElastoPlastic Moment Curvature", "elastoplastic");
 }
 
 } // namespace quirn

@@ -70,6 +70,21 @@ bool Read_Section_Text_Line(FText<256>& text)
     return true;
 }
 
+bool Set_Section_Switch(const std::string& line, Logical& flag, const char* off_line, const char* on_line,
+                        const char* option)
+{
+    if (line == off_line) {
+        flag = kFalse;
+    } else if (line == on_line) {
+        flag = kTrue;
+    } else {
+        Out(UNIT_REPORT) << Endl << "INPUT ERROR - Unrecognized command for " << option << " option" << Endl;
+        Record_Fatal_Error("INP00095", 195);
+        return false;
+    }
+    return true;
+}
+
 void Write_Section_Input_Error(int number, const std::string& problem, const std::string& solution)
 {
     const std::string header = "**** Input Data Error No. " + std::to_string(number) + " ****";

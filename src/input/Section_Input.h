@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "data/FArray.h"
 #include "data/FText.h"
 #include "input/Free_Format.h"
 
@@ -50,6 +51,12 @@ bool Read_Section_Values(std::initializer_list<ListItem> items);
 // One whole line, trailing blanks removed.
 bool Read_Section_Text_Line(std::string& line);
 bool Read_Section_Text_Line(FText<256>& text);
+// A two-way option of the section block from the line read: flag false after
+// off_line, true after on_line; any other line leaves the flag, writes
+// "INPUT ERROR - Unrecognized command for <option> option" and ends the run
+// with Input Error 95 (false).
+bool Set_Section_Switch(const std::string& line, Logical& flag, const char* off_line, const char* on_line,
+                        const char* option);
 
 // Divisors of SI dimensions given in mm, mm2, mm3 and mm4.
 constexpr double kMillimetre = 1.0e3;
