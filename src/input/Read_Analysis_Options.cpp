@@ -45,6 +45,23 @@ const FlagLine kFlagLines[] = {
     {"ComputeShearCapacity YES", "ComputeShearCapacity NO", &AnalysisOptions_Block::ComputeShearCapacity},
 };
 
+// A ONE/ALL/NO option line triple choosing a profile for all load cases, one
+// per load case, or none.
+struct ProfileChoiceLine {
+    const char* one;
+    const char* all;
+    const char* no;
+    Logical AnalysisOptions_Block::*flag_one;   // one profile applies to all load cases
+    Logical AnalysisOptions_Block::*flag_all;   // every load case has its own profile
+};
+
+const ProfileChoiceLine kProfileChoiceLines[] = {
+    {"UseDistributedLoading ONE", "UseDistributedLoading ALL", "UseDistributedLoading NO",
+     &AnalysisOptions_Block::b_UseDistributedLoadingONE, &AnalysisOptions_Block::b_UseDistributedLoadingALL},
+    {"UseSoilMovement ONE", "UseSoilMovement ALL", "UseSoilMovement NO", &AnalysisOptions_Block::b_UseSoilMovementONE,
+     &AnalysisOptions_Block::b_UseSoilMovementALL},
+};
+
 std::string Trim_Trailing_Blanks(const std::string& s)
 {
     size_t n = s.size();
@@ -170,6 +187,12 @@ void Apply_Option_Line(const std::string& key)
         if (key == f.yes) { ao.*(f.flag) = kTrue; return; }
         if (key == f.no) { ao.*(f.flag) = kFalse; return; }
     }
+    for (const ProfileChoiceLine& c : kProfileChoiceLines) {
+        if (key != c.one && key != c.all && key != c.no) continue;
+        ao.*(c.flag_one) = key == c.one ? kTrue : kFalse;
+        ao.*(c.flag_all) = key == c.all ? kTrue : kFalse;
+        return;
+    }
 
     if (key == "Units USCS") ac.IUNITS = 1;
     else if (key == "Units SI") ac.IUNITS = 2;
@@ -185,24 +208,6 @@ void Apply_Option_Line(const std::string& key)
     } else if (key == "UsePYModifiers NO") {
         ao.UsePYModifiers = kFalse;
         PYModifierTable.i_Num_PY_Modifiers = 0;
-    } else if (key == "UseDistributedLoading ONE") {
-        ao.b_UseDistributedLoadingONE = kTrue;
-        ao.b_UseDistributedLoadingALL = kFalse;
-    } else if (key == "UseDistributedLoading ALL") {
-        ao.b_UseDistributedLoadingONE = kFalse;
-        ao.b_UseDistributedLoadingALL = kTrue;
-    } else if (key == "UseDistributedLoading NO") {
-        ao.b_UseDistributedLoadingONE = kFalse;
-        ao.b_UseDistributedLoadingALL = kFalse;
-    } else if (key == "UseSoilMovement ONE") {
-        ao.b_UseSoilMovementONE = kTrue;
-        ao.b_UseSoilMovementALL = kFalse;
-    } else if (key == "UseSoilMovement ALL") {
-        ao.b_UseSoilMovementONE = kFalse;
-        ao.b_UseSoilMovementALL = kTrue;
-    } else if (key == "UseSoilMovement NO") {
-        ao.b_UseSoilMovementONE = kFalse;
-        ao.b_UseSoilMovementALL = kFalse;
     } else if (key == "NumberPileIncrements") {
         if (!Read_Int_Value(ac.NumberPileIncrements)) return;
         Options_Given.increments = true;
