@@ -12,6 +12,20 @@
 
 namespace quirn {
 
+namespace {
+
+// The lines of a choice of one profile for all load cases, one per load case
+// or none: a line for each flag set, and the "none" line when neither is.
+void Write_Profile_Choice(Logical one, Logical all, const char* one_line, const char* all_line, const char* none_line)
+{
+    OutUnit& rpt = Out(UNIT_REPORT);
+    if (Flag_Set(one)) rpt << one_line << Endl;
+    if (Flag_Set(all)) rpt << all_line << Endl;
+    if (one == 0 && all == 0) rpt << none_line << Endl;
+}
+
+} // namespace
+
 void Echo_Program_Options()
 {
     OutUnit& rpt = Out(UNIT_REPORT);
@@ -65,24 +79,14 @@ void Echo_Program_Options()
             rpt << " - Use of layering correction not selected" << Endl;
         }
 
-        if (Flag_Set(opt.b_UseDistributedLoadingONE)) {
-            rpt << " - Analysis includes loading by one distributed lateral load acting on pile" << Endl;
-        }
-        if (Flag_Set(opt.b_UseDistributedLoadingALL)) {
-            rpt << " - Analysis includes loading by multiple distributed lateral loads acting on pile" << Endl;
-        }
-        if (opt.b_UseDistributedLoadingONE == 0 && opt.b_UseDistributedLoadingALL == 0) {
-            rpt << " - No distributed lateral loads are entered" << Endl;
-        }
-        if (Flag_Set(opt.b_UseSoilMovementONE)) {
-            rpt << " - Analysis includes loading by one lateral soil movement profile acting on pile" << Endl;
-        }
-        if (Flag_Set(opt.b_UseSoilMovementALL)) {
-            rpt << " - Analysis includes loading by multiple lateral soil movement profiles acting on pile" << Endl;
-        }
-        if (opt.b_UseSoilMovementONE == 0 && opt.b_UseSoilMovementALL == 0) {
-            rpt << " - Loading by lateral soil movements acting on pile not selected" << Endl;
-        }
+        Write_Profile_Choice(opt.b_UseDistributedLoadingONE, opt.b_UseDistributedLoadingALL,
+                             " - Analysis includes loading by one distributed lateral load acting on pile",
+                             " - Analysis includes loading by multiple distributed lateral loads acting on pile",
+                             " - No distributed lateral loads are entered");
+        Write_Profile_Choice(opt.b_UseSoilMovementONE, opt.b_UseSoilMovementALL,
+                             " - Analysis includes loading by one lateral soil movement profile acting on pile",
+                             " - Analysis includes loading by multiple lateral soil movement profiles acting on pile",
+                             " - Loading by lateral soil movements acting on pile not selected");
 
         rpt << (Flag_Set(opt.UseTipShear) ? " - Analysis includes tip shear resistance for short pile or shaft"
                                           : " - Input of shear resistance at the pile tip not selected")
