@@ -158,6 +158,21 @@ void Casing_Lines(const char* diameter_label, double D, double t, const PileSect
     Real_Line("Moment of Inertia of Steel Casing", kPiValue / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)), u.MI);
 }
 
+// Spacing lines of a circle layout and the offset of the rebar cage.
+void Cage_Lines(const PileSectionRecord& r, const Units& u)
+{
+    Spacing_Lines(r, u);
+    Real_Line("Offset of Center of Rebar Cage from Center of Pile", r.rd_CageOffset, u.L);
+}
+
+// Yield stress and modulus of the reinforcing bars.
+void Bar_Steel_Lines(const Units& u)
+{
+    const CurrentSection_Block& cs = CurrentSection;
+    Real_Line("Yield Stress of Reinforcing Bars", cs.rd_BarFy * u.concrete_stress_scale, u.s);
+    Real_Line("Modulus of Elasticity of Reinforcing Bars", cs.rd_BarE * u.concrete_stress_scale, u.s);
+}
+
 double Bar_Area_Sum()
 {
     const CurrentSection_Block& cs = CurrentSection;
@@ -206,8 +221,7 @@ void Write_Section_Dimensions()
         if (Is_True(cs.b_CircleLayout) || Is_True(cs.b_RectangularLayout))
             Real_Line("Concrete Cover Thickness (to edge of long. rebar)", r.rd_RebarCover, u.L);
         Bar_Count_Line(cs.NumBars);
-        Real_Line("Yield Stress of Reinforcing Bars", cs.rd_BarFy * cs_scale, u.s);
-        Real_Line("Modulus of Elasticity of Reinforcing Bars", cs.rd_BarE * cs_scale, u.s);
+        Bar_Steel_Lines(u);
         Real_Line("Compressive Strength of Concrete", cs.rd_Fc * cs_scale, u.s);
         const double fr = us ? -7.5 * std::sqrt(std::fmax(0.0, cs.rd_Fc * 1000.0))
                              : -51.7106796825 * std::sqrt(std::fmax(0.0, cs.rd_Fc / 6.894757291));
@@ -227,14 +241,12 @@ void Write_Section_Dimensions()
         if (Is_True(cs.b_CircleLayout))
             Real_Line("Concrete Cover Thickness (to edge of long. rebar)", r.rd_RebarCover, u.L);
         Bar_Count_Line(cs.NumBars);
-        Real_Line("Yield Stress of Reinforcing Bars", cs.rd_BarFy * cs_scale, u.s);
-        Real_Line("Modulus of Elasticity of Reinforcing Bars", cs.rd_BarE * cs_scale, u.s);
+        Bar_Steel_Lines(u);
         const double Ag = kPiValue / 4.0 * D * D;
         Real_Line("Gross Area of Shaft", Ag, u.A);
         Real_Line("Total Area of Reinforcing Steel", As, u.A);
         Percent_Line("Area Ratio of Steel Reinforcement", Ag != 0.0 ? 100.0 * As / Ag : 0.0);
-        Spacing_Lines(r, u);
-        Real_Line("Offset of Center of Rebar Cage from Center of Pile", r.rd_CageOffset, u.L);
+        Cage_Lines(r, u);
         Confinement_Lines(r, u);
         break;
     }
@@ -248,10 +260,8 @@ void Write_Section_Dimensions()
         Real_Line("Elastic Modulus of Casing", cs.rd_CasingE * cs_scale, u.s);
         Bar_Count_Line(cs.NumBars);
         Real_Line("Area of Single Reinforcing Bar", r.rd_BarArea, u.A);
-        Spacing_Lines(r, u);
-        Real_Line("Offset of Center of Rebar Cage from Center of Pile", r.rd_CageOffset, u.L);
-        Real_Line("Yield Stress of Reinforcing Bars", cs.rd_BarFy * cs_scale, u.s);
-        Real_Line("Modulus of Elasticity of Reinforcing Bars", cs.rd_BarE * cs_scale, u.s);
+        Cage_Lines(r, u);
+        Bar_Steel_Lines(u);
         const double Ag = kPiValue / 4.0 * D * D;
         Real_Line("Gross Area of Pile", Ag, u.A);
         Real_Line("Area of Concrete", Ag - Acs - As, u.A);
@@ -298,10 +308,8 @@ void Write_Section_Dimensions()
         if (cs.NumBars > 0) {
             Real_Line("Area of Single Reinforcing Bar", r.rd_BarArea, u.A);
             Real_Line("Area of All Reinforcing Bars", As, u.A);
-            Spacing_Lines(r, u);
-            Real_Line("Offset of Center of Rebar Cage from Center of Pile", r.rd_CageOffset, u.L);
-            Real_Line("Yield Stress of Reinforcing Bars", cs.rd_BarFy * cs_scale, u.s);
-            Real_Line("Modulus of Elasticity of Reinforcing Bars", cs.rd_BarE * cs_scale, u.s);
+            Cage_Lines(r, u);
+            Bar_Steel_Lines(u);
         }
         const double Ag = kPiValue / 4.0 * D * D;
         Real_Line("Gross Area of Pile", Ag, u.A);
