@@ -178,18 +178,16 @@ void Initialize_EI_Vars(const double& angle, const int& i_ConcreteModel, const i
         Rotate_Bars();
         h = cs.rd_SectionD / rN;
         T = cs.rd_SectionD / 2.0;
-    } else if (kind == K.i_Kind_SteelHStrongPile) {
-        Build_H_Outline(cs.rd_SectionD, cs.rd_SectionB, true);
+    } else if (kind == K.i_Kind_SteelHStrongPile || kind == K.i_Kind_SteelHWeakPile) {
+        // The slices run across the depth in strong-axis bending, across the
+        // flange width in weak-axis bending.
+        const bool strong = kind == K.i_Kind_SteelHStrongPile;
+        Build_H_Outline(cs.rd_SectionD, cs.rd_SectionB, strong);
         Rotate_Inner_Outline();
         Depth_From_Polygon(cs.RotInnerOutlineX, cs.RotInnerOutlineY, cs.i_NumInnerOutlinePoints);
-        h = cs.rd_SectionD / rN;
-        T = cs.rd_SectionD / 2.0;
-    } else if (kind == K.i_Kind_SteelHWeakPile) {
-        Build_H_Outline(cs.rd_SectionD, cs.rd_SectionB, false);
-        Rotate_Inner_Outline();
-        Depth_From_Polygon(cs.RotInnerOutlineX, cs.RotInnerOutlineY, cs.i_NumInnerOutlinePoints);
-        h = cs.rd_SectionB / rN;
-        T = cs.rd_SectionB / 2.0;
+        const double across = strong ? cs.rd_SectionD : cs.rd_SectionB;
+        h = across / rN;
+        T = across / 2.0;
     } else {
         // No fibre model is defined for this kind.
         return;
