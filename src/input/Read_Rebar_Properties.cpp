@@ -70,14 +70,21 @@ bool Read_Common_Bar(PileSectionRecord& r)
         && Read_Section_Real(r.rd_CageOffset, kMillimetre);
 }
 
+// Yield stress and modulus of the bars, number of bundles and bars per bundle:
+// the lines that open every bar layout.
+bool Read_Bar_Steel_And_Bundles(PileSectionRecord& r)
+{
+    return Read_Section_Real(r.rd_RebarFy)
+        && Read_Section_Real(r.rd_RebarE)
+        && Read_Section_Integer(r.i_NumBundles)
+        && Read_Section_Integer(r.i_BarsPerBundle);
+}
+
 void Read_Circle_Layout(PileSectionRecord& r)
 {
     r.b_RebarCircle = kTrue;
     r.b_RebarRectangular = kFalse;
-    if (!Read_Section_Real(r.rd_RebarFy)) return;
-    if (!Read_Section_Real(r.rd_RebarE)) return;
-    if (!Read_Section_Integer(r.i_NumBundles)) return;
-    if (!Read_Section_Integer(r.i_BarsPerBundle)) return;
+    if (!Read_Bar_Steel_And_Bundles(r)) return;
     if (!Read_Common_Bar(r)) return;
     if (!Set_Layout_Bars(r)) return;
 
@@ -96,10 +103,7 @@ void Read_Rectangular_Layout(PileSectionRecord& r)
 {
     r.b_RebarCircle = kFalse;
     r.b_RebarRectangular = kTrue;
-    if (!Read_Section_Real(r.rd_RebarFy)) return;
-    if (!Read_Section_Real(r.rd_RebarE)) return;
-    if (!Read_Section_Integer(r.i_NumBundles)) return;
-    if (!Read_Section_Integer(r.i_BarsPerBundle)) return;
+    if (!Read_Bar_Steel_And_Bundles(r)) return;
     if (!Read_Section_Integer(r.i_BarsAlongWidth)) return;
     if (!Read_Section_Integer(r.i_BarsAlongDepth)) return;
     if (!Read_Common_Bar(r)) return;
