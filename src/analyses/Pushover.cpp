@@ -140,16 +140,7 @@ void Compute_Pushover()
         Out(UNIT_RUNMSG) << "Computing pile response for pushover case " << I(k) << Endl;
         RunState.ib_KMatrix_Running = -1;
         RunState.i_KMatrix_Case = k;
-        SpecialCaseSetup setup;
-        setup.case_number = k;
-        setup.head_source = Head_Condition_Source::Case_Entries;
-        setup.axial_load = sc.rd_PushoverAxialThrust;
-        setup.set_distributed_loads = false;
-        setup.soil_movement_profile = 0;
-        setup.initial_py_pass = false;
-        setup.nan_test = true;
-        setup.deflection_limit_start = 10;
-        SpecialCaseOutcome out = Solve_Special_Case(setup);
+        SpecialCaseOutcome out = Solve_Special_Case(Head_Case_Setup(k, sc.rd_PushoverAxialThrust, 10));
         if (out.result == Special_Case_Result::Converged) Store_Pushover_Step(k);
         RunState.ib_KMatrix_Running = saved_running;
         RunState.i_KMatrix_Case = saved_case;

@@ -151,6 +151,20 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
 
 } // namespace
 
+SpecialCaseSetup Head_Case_Setup(int k, double axial_load, int limit_start)
+{
+    SpecialCaseSetup setup;
+    setup.case_number = k;
+    setup.head_source = Head_Condition_Source::Case_Entries;
+    setup.axial_load = axial_load;
+    setup.set_distributed_loads = false;
+    setup.soil_movement_profile = 0;
+    setup.initial_py_pass = false;
+    setup.nan_test = true;
+    setup.deflection_limit_start = limit_start;
+    return setup;
+}
+
 SpecialCaseOutcome Solve_Special_Case(const SpecialCaseSetup& setup)
 {
     SpecialCaseOutcome out;

@@ -34,6 +34,12 @@ struct SpecialCaseOutcome {
     int iterations = 0;  // iteration at which the case ended (IterationsLimit + 1 at the iteration limit)
 };
 
+// A case of a pile-head analysis (stiffness matrix, pushover): head condition
+// from entry k of PileHeadLoading, the node loads and soil movements left as
+// they are, no p-y pass before the first solution, a stop on a result that is
+// not a number, and the deflection limit applied after limit_start.
+SpecialCaseSetup Head_Case_Setup(int k, double axial_load, int limit_start);
+
 // Solves one case. On Converged the node arrays hold the converged solution.
 SpecialCaseOutcome Solve_Special_Case(const SpecialCaseSetup& setup);
 

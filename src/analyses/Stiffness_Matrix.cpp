@@ -174,16 +174,7 @@ void Compute_Stiffness_Matrix()
     for (int k = 1; k <= 2 * n; ++k) {
         RunState.i_KMatrix_Case = k;
         Out(UNIT_RUNMSG) << "Computing pile response for pile-head stiffness matrix case " << I(k) << Endl;
-        SpecialCaseSetup setup;
-        setup.case_number = k;
-        setup.head_source = Head_Condition_Source::Case_Entries;
-        setup.axial_load = PileHeadLoading.AxialThrustForce(k);
-        setup.set_distributed_loads = false;
-        setup.soil_movement_profile = 0;
-        setup.initial_py_pass = false;
-        setup.nan_test = true;
-        setup.deflection_limit_start = 5;
-        SpecialCaseOutcome out = Solve_Special_Case(setup);
+        SpecialCaseOutcome out = Solve_Special_Case(Head_Case_Setup(k, PileHeadLoading.AxialThrustForce(k), 5));
         switch (out.result) {
         case Special_Case_Result::Converged: {
             int head = 1;
