@@ -48,6 +48,36 @@ void Store_Length_Trial(int lc)
     T.Ytop_Trial(j) = PileNodeArrays.Y_Node(1);
 }
 
+// The unit after a pile-head condition value.
+enum class Condition_Unit { None, Force, Moment, Length, Moment_Per_Radian };
+
+// One pile-head condition line of the trial report: label, field form and unit.
+struct Condition_Line {
+    const char* label;     // label with its "= "
+    char form;             // 'F' fixed-point or 'E' exponent field of width 15
+    int decimals;          // decimals of the field
+    Condition_Unit unit;   // unit after the value
+};
+
+// The heading and the two condition lines of each load type.
+struct Condition_Text {
+    const char* heading;
+    Condition_Line lines[2];
+};
+
+const Condition_Text kConditionTexts[5] = {
+    {"Boundary Condition Type 1, Shear and Moment",
+     {{"Shear      = ", 'F', 0, Condition_Unit::Force}, {"Moment     = ", 'F', 0, Condition_Unit::Moment}}},
+    {"Boundary Condition Type 2, Shear and Slope",
+     {{"Shear      = ", 'F', 0, Condition_Unit::Force}, {"Slope      = ", 'F', 5, Condition_Unit::None}}},
+    {"Boundary Condition Type 3, Shear and Rotational Restraint",
+     {{"Shear      = ", 'F', 0, Condition_Unit::Force}, {"Rot. Rest. = ", 'E', 7, Condition_Unit::Moment_Per_Radian}}},
+    {"Boundary Condition Type 4, Deflection and Moment",
+     {{"Deflection = ", 'F', 5, Condition_Unit::Length}, {"Moment     = ", 'F', 0, Condition_Unit::Moment}}},
+    {"Boundary Condition Type 5, Deflection and Slope",
+     {{"Deflection = ", 'F', 5, Condition_Unit::Length}, {"Slope      = ", 'F', 5, Condition_Unit::None}}},
+};
+
 void Write_Condition_Block(int lc)
 {
     OutUnit& o = Out(UNIT_REPORT);
@@ -56,34 +86,22 @@ void Write_Condition_Block(int lc)
     const std::string force = UnitLabels.c_Unit_Force.trimmed();
     const std::string moment = len + UnitLabels.c_Unit_Dash.trimmed() + force;
     const double c1 = H.Condition1(lc), c2 = H.Condition2(lc), ax = H.AxialThrustForce(lc);
-    switch (H.LoadType(lc)) {
-    case 1:
-        o << "Boundary Condition Type 1, Shear and Moment" << Endl << Endl;
-        o << "Shear      = " << F(c1, 15, 0) << " " << force << Endl;
-        o << "Moment     = " << F(c2, 15, 0) << " " << moment << Endl;
-        break;
-    case 2:
-        o << "Boundary Condition Type 2, Shear and Slope" << Endl << Endl;
-        o << "Shear      = " << F(c1, 15, 0) << " " << force << Endl;
-        o << "Slope      = " << F(c2, 15, 5) << Endl;
-        break;
-    case 3:
-        o << "Boundary Condition Type 3, Shear and Rotational Restraint" << Endl << Endl;
-        o << "Shear      = " << F(c1, 15, 0) << " " << force << Endl;
-        o << "Rot. Rest. = " << E(c2, 15, 7) << " " << moment << "/Radian" << Endl;
-        break;
-    case 4:
-        o << "Boundary Condition Type 4, Deflection and Moment" << Endl << Endl;
-        o << "Deflection = " << F(c1, 15, 5) << " " << len << Endl;
-        o << "Moment     = " << F(c2, 15, 0) << " " << moment << Endl;
-        break;
-    case 5:
-        o << "Boundary Condition Type 5, Deflection and Slope" << Endl << Endl;
-        o << "Deflection = " << F(c1, 15, 5) << " " << len << Endl;
-        o << "Slope      = " << F(c2, 15, 5) << Endl;
-        break;
-    default:
-        return;
+    const int type = H.LoadType(lc);
+    if (type < 1 || type > 5) return;
+    const Condition_Text& text = kConditionTexts[type - 1];
+    o << text.heading << Endl << Endl;
+    const double values[2] = {c1, c2};
+    for (int k = 0; k < 2; ++k) {
+        const Condition_Line& c = text.lines[k];
+        o << c.label << (c.form == 'E' ? E(values[k], 15, c.decimals) : F(values[k], 15, c.decimals));
+        switch (c.unit) {
+        case Condition_Unit::None: break;
+        case Condition_Unit::Force: o << " " << force; break;
+        case Condition_Unit::Moment: o << " " << moment; break;
+        case Condition_Unit::Length: o << " " << len; break;
+        case Condition_Unit::Moment_Per_Radian: o << " " << moment << "/Radian"; break;
+        }
+        o << Endl;
     }
     o << "Axial Load = " << F(ax, 15, 0) << " " << force << Endl;
 }
