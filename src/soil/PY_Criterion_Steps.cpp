@@ -117,6 +117,13 @@ void PY_Value_Line(const std::string& label, const NumField& field, const std::s
     rpt << Endl;
 }
 
+void PY_Curve_Heading(const std::string& title, int L, int width, double z, double zg)
+{
+    Out(UNIT_REPORT) << Endl << Endl << title << Endl << Endl;
+    PY_Value_Line("Soil Layer Number", I(L, width));
+    PY_Depth_Lines(L, z, zg);
+}
+
 void PY_Depth_Lines(int L, double z, double zg)
 {
     PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",

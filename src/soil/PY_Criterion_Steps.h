@@ -53,6 +53,10 @@ const char* PY_Word_Unit_Weight();   // "pcf" / "kN/m3"
 const char* PY_Word_Subgrade();      // "pci" / "kN/m3"
 // Pile diameter in report units (in, or mm in SI).
 double PY_Diameter_Out(double b);
+// Opening of a printed curve's report block: two blank lines, the title and
+// a blank line, the layer number (in a field of width characters) and the
+// depth lines.
+void PY_Curve_Heading(const std::string& title, int L, int width, double z, double zg);
 // The report lines of the depth of the top of layer L below the pile head and
 // of the curve's depths z below the pile head and zg below the ground surface.
 void PY_Depth_Lines(int L, double z, double zg);

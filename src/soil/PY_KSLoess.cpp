@@ -109,10 +109,7 @@ void Compute_PY_KSLoess(int& L)
             continue;
         }
 
-        OutUnit& rpt = Out(UNIT_REPORT);
-        rpt << Endl << Endl << "p-y Curve for Loess" << Endl << Endl;
-        PY_Value_Line("Soil Layer Number", I(L, 10));
-        PY_Depth_Lines(L, z, zg);
+        PY_Curve_Heading("p-y Curve for Loess", L, 10, z, zg);
         PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
         PY_Value_Line(shallow ? "Depth Adj. Cone tip resistance" : "Cone tip resistance", F(qc_adj, 12, 3),
                       PY_Word_Stress());

@@ -154,10 +154,8 @@ void Write_Mass_Rock_Block(int L, double z, double zb, const MassRockPoint& m, d
     const std::string st = PY_Word_Stress();
     const std::string st4 = us ? "psi " : "kPa ";
     const std::string ll = PY_Word_Line_Load();
-    Out(UNIT_REPORT) << Endl << Endl << "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009"
-                     << Endl << Endl;
-    PY_Value_Line("Soil Layer Number", I(L, 10));
-    PY_Depth_Lines(L, z, zb);
+    PY_Curve_Heading("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009", L, 10, z,
+                     zb);
     PY_Value_Line("Pile diameter", F(PY_Diameter_Out(m.b), 12, 3), PY_Word_Diameter());
     Field_Line("Bending Stiffness of pile (Initial)", m.EI, us ? "lb-in^2" : "kN-m^2");
     PY_Value_Line("Uniaxial compressive strength", F(m.qu, 12, 3), st);

@@ -115,9 +115,7 @@ void Compute_PY_Piedmont(int& L)
         }
 
         OutUnit& rpt = Out(UNIT_REPORT);
-        rpt << Endl << Endl << "p-y Curve Computed Using the Piedmont Residual Soil Criteria" << Endl << Endl;
-        PY_Value_Line("Soil Layer Number", I(L, 10));
-        PY_Depth_Lines(L, z, zg);
+        PY_Curve_Heading("p-y Curve Computed Using the Piedmont Residual Soil Criteria", L, 10, z, zg);
         PY_Value_Line("Pile diameter", F(PY_Diameter_Out(s.b), 12, 3), PY_Word_Diameter());
         const std::string stress = us ? " psi" : " kPa";
         auto test_lines = [&](const char* name, const char* label, const std::string& unit) {

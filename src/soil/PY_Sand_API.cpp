@@ -238,12 +238,9 @@ void Compute_PY_APISand(int& L)
 
             // Curve mode: the printed block of this depth and direction.
             OutUnit& rpt = Out(UNIT_REPORT);
-            rpt << Endl << Endl
-                << (cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
-                           : "p-y Curve Computed Using API Sand Criteria for Static Loading")
-                << Endl << Endl;
-            PY_Value_Line("Soil Layer Number        ", I(L, 12));
-            PY_Depth_Lines(L, z, zg);
+            PY_Curve_Heading(cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                                    : "p-y Curve Computed Using API Sand Criteria for Static Loading",
+                             L, 12, z, zg);
             if (us) {
                 PY_Value_Line("Equiv. depth of p-y curve below ground surface", F(PY_Depth_Out(zeq), 12, 3), "ft");
                 PY_Value_Line("Pile diameter              ", F(b, 12, 3), "in");

@@ -288,12 +288,9 @@ void Compute_PY_Sand(int& L)
 
             // Curve mode: the printed block of this depth and direction.
             OutUnit& rpt = Out(UNIT_REPORT);
-            rpt << Endl << Endl
-                << (cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
-                           : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria")
-                << Endl << Endl;
-            PY_Value_Line("Soil Layer Number          ", I(L, 12));
-            PY_Depth_Lines(L, z, zg);
+            PY_Curve_Heading(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
+                                    : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria",
+                             L, 12, z, zg);
             PY_Value_Line("Equiv. depth of p-y curve below ground surface", F(PY_Depth_Out(zeq), 12, 3),
                           PY_Depth_Word());
             PY_Value_Line("Ground slope angle         ", F(PYCurveState.GroundSlope * 180.0 / kPi, 12, 3), "degrees");

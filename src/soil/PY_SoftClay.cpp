@@ -245,14 +245,11 @@ void Compute_Soft_Clay(int L, bool with_J)
             }
 
             // Curve mode: the printed block of this depth and direction.
-            OutUnit& rpt = Out(UNIT_REPORT);
             const bool many_cycles = N >= 2.0;
             std::string title = with_J ? "p-y Curve Computed Using the Soft Clay Criteria with J for "
                                        : "p-y Curve Computed Using the Soft Clay Criteria for ";
             title += many_cycles ? "Cyclic Loading" : "Static Loading";
-            rpt << Endl << Endl << title << Endl << Endl;
-            PY_Value_Line("Soil Layer Number", I(L, 12));
-            PY_Depth_Lines(L, z, zg);
+            PY_Curve_Heading(title, L, 12, z, zg);
             PY_Value_Line("Equiv. depth of p-y curve below ground surface", F(PY_Depth_Out(s.zeq), 12, 3),
                           PY_Depth_Word());
             PY_Angle_Lines();

@@ -213,13 +213,9 @@ void Compute_PY_StfClyBW(int& L)
             }
 
             // Curve mode: the printed block of this depth and direction.
-            OutUnit& rpt = Out(UNIT_REPORT);
-            rpt << Endl << Endl
-                << (cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                           : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water")
-                << Endl << Endl;
-            PY_Value_Line("Soil Layer Number", I(L, 12));
-            PY_Depth_Lines(L, z, zg);
+            PY_Curve_Heading(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                                    : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
+                             L, 12, z, zg);
             PY_Value_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                           F(PY_Depth_Out(zeq), 12, 3), PY_Depth_Word());
             PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());

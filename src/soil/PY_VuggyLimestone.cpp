@@ -39,10 +39,8 @@ double Vuggy_P(const VuggyCurve& v, double y)
 
 void Write_Vuggy_Block(int L, double zb, double b, double cr, double pm, double ym)
 {
-    Out(UNIT_REPORT) << Endl << Endl << "p-y Curve for Vuggy Limestone (Strong Rock) Criteria" << Endl << Endl;
     const double gs = PileSolutionScalars.rd_Ground_Surface_Depth;
-    PY_Value_Line("Soil Layer Number", I(L, 12));
-    PY_Depth_Lines(L, gs + zb, zb);
+    PY_Curve_Heading("p-y Curve for Vuggy Limestone (Strong Rock) Criteria", L, 12, gs + zb, zb);
     PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
     PY_Value_Line("Uniaxial compressive strength", F(2.0 * cr, 12, 3), PY_Word_Stress());
     PY_Value_Line("p-multiplier", F(pm, 12, 5));

@@ -152,9 +152,7 @@ void Write_Weak_Rock_Block(int L, double zb, double b, double gamma, double qu, 
 {
     const bool us = PY_US_Units();
     const double gs = PileSolutionScalars.rd_Ground_Surface_Depth;
-    Out(UNIT_REPORT) << Endl << Endl << "p-y Curve Computed Using Weak Rock Criteria" << Endl << Endl;
-    PY_Value_Line("Soil Layer Number", I(L, 12));
-    PY_Depth_Lines(L, gs + zb, zb);
+    PY_Curve_Heading("p-y Curve Computed Using Weak Rock Criteria", L, 12, gs + zb, zb);
     PY_Value_Line("Pile diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
     if (us) PY_Value_Line("Average effective unit weight", F(1728.0 * gamma, 12, 3), "pcf");
     else PY_Value_Line("Average effective unit weight", F(gamma, 12, 5), "kN/m3");
