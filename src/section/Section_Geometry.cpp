@@ -142,6 +142,59 @@ void Sum_Concrete_And_Bars()
     }
 }
 
+// Core areas of the first core, and of every core of a composite section.
+void Compute_First_Core_Slice_Areas() { Compute_Core_Slice_Areas(1); }
+
+void Compute_All_Core_Slice_Areas()
+{
+    for (int k = 1; k <= CurrentSection.i_NumCores; ++k) Compute_Core_Slice_Areas(k);
+}
+
+using Area_Step = void (*)();
+using Kind_Code = int SectionKindCodes_Block::*;
+
+// The area computations of the kinds of section that share them, in the order
+// they are taken.
+struct Kind_Area_Steps {
+    Kind_Code kinds[2];   // kinds that take the steps, null past the last
+    Area_Step steps[4];   // area computations in order, null past the last
+};
+
+using Codes = SectionKindCodes_Block;
+
+const Kind_Area_Steps kKindAreaSteps[] = {
+    {{&Codes::i_Kind_SquarePile}, {Compute_Rectangle_Slice_Areas, Compute_Rebar_Slice_Areas}},
+    {{&Codes::i_Kind_SquarePileWithCore},
+     {Compute_Rectangle_Slice_Areas, Compute_Rebar_Slice_Areas, Compute_First_Core_Slice_Areas}},
+    {{&Codes::i_Kind_DrilledShaft}, {Compute_Circle_Slice_Areas, Compute_Rebar_Slice_Areas}},
+    {{&Codes::i_Kind_ShaftWithPipeInsert},
+     {Compute_Circle_Slice_Areas, Compute_Rebar_Slice_Areas, Compute_First_Core_Slice_Areas}},
+    {{&Codes::i_Kind_ShaftWithCasing}, {Compute_Circle_Slice_Areas, Compute_Casing_Slice_Areas, Compute_Rebar_Slice_Areas}},
+    {{&Codes::i_Kind_ShaftWithCasingAndCore},
+     {Compute_Circle_Slice_Areas, Compute_Casing_Slice_Areas, Compute_Rebar_Slice_Areas,
+      Compute_First_Core_Slice_Areas}},
+    {{&Codes::i_Kind_SteelPipePile}, {Compute_Casing_Slice_Areas}},
+    {{&Codes::i_Kind_NoncircularPile}, {Compute_Outline_Slice_Areas, Compute_Rebar_Slice_Areas}},
+    {{&Codes::i_Kind_CompositePile},
+     {Compute_Outline_Slice_Areas, Compute_Rebar_Slice_Areas, Compute_All_Core_Slice_Areas}},
+    {{&Codes::i_Kind_RectangularPileConfined}, {Compute_Confined_Rectangle_Slice_Areas, Compute_Rebar_Slice_Areas}},
+    {{&Codes::i_Kind_DrilledShaftConfined}, {Compute_Confined_Circle_Slice_Areas, Compute_Rebar_Slice_Areas}},
+    {{&Codes::i_Kind_ShaftWithCasingAndHStrongCore, &Codes::i_Kind_ShaftWithCasingAndHWeakCore},
+     {Compute_Circle_Slice_Areas, Compute_Casing_Slice_Areas, Compute_Rebar_Slice_Areas, Compute_HP_Slice_Areas}},
+    {{&Codes::i_Kind_SteelHStrongPile, &Codes::i_Kind_SteelHWeakPile}, {Compute_HP_Slice_Areas}},
+};
+
+// The area steps of the section kind, null for a kind without a fibre model.
+const Kind_Area_Steps* Area_Steps_of_Kind(int kind)
+{
+    for (const Kind_Area_Steps& q : kKindAreaSteps) {
+        for (Kind_Code k : q.kinds) {
+            if (k != nullptr && SectionKindCodes.*k == kind) return &q;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Compute_Slice_Areas()
@@ -162,53 +215,10 @@ void Compute_Slice_Areas()
     sa.CoreConcreteArea.fill(0.0);
     sa.HPSliceArea.fill(0.0);
 
-    if (kind == K.i_Kind_SquarePile) {
-        Compute_Rectangle_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-    } else if (kind == K.i_Kind_SquarePileWithCore) {
-        Compute_Rectangle_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-        Compute_Core_Slice_Areas(1);
-    } else if (kind == K.i_Kind_DrilledShaft) {
-        Compute_Circle_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-    } else if (kind == K.i_Kind_ShaftWithPipeInsert) {
-        Compute_Circle_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-        Compute_Core_Slice_Areas(1);
-    } else if (kind == K.i_Kind_ShaftWithCasing) {
-        Compute_Circle_Slice_Areas();
-        Compute_Casing_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-    } else if (kind == K.i_Kind_ShaftWithCasingAndCore) {
-        Compute_Circle_Slice_Areas();
-        Compute_Casing_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-        Compute_Core_Slice_Areas(1);
-    } else if (kind == K.i_Kind_SteelPipePile) {
-        Compute_Casing_Slice_Areas();
-    } else if (kind == K.i_Kind_NoncircularPile) {
-        Compute_Outline_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-    } else if (kind == K.i_Kind_CompositePile) {
-        Compute_Outline_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-        for (int k = 1; k <= cs.i_NumCores; ++k) Compute_Core_Slice_Areas(k);
-    } else if (kind == K.i_Kind_RectangularPileConfined) {
-        Compute_Confined_Rectangle_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-    } else if (kind == K.i_Kind_DrilledShaftConfined) {
-        Compute_Confined_Circle_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-    } else if (kind == K.i_Kind_ShaftWithCasingAndHStrongCore || kind == K.i_Kind_ShaftWithCasingAndHWeakCore) {
-        Compute_Circle_Slice_Areas();
-        Compute_Casing_Slice_Areas();
-        Compute_Rebar_Slice_Areas();
-        Compute_HP_Slice_Areas();
-    } else if (kind == K.i_Kind_SteelHStrongPile || kind == K.i_Kind_SteelHWeakPile) {
-        Compute_HP_Slice_Areas();
-    } else {
-        return;
+    const Kind_Area_Steps* q = Area_Steps_of_Kind(kind);
+    if (q == nullptr) return;
+    for (Area_Step step : q->steps) {
+        if (step != nullptr) step();
     }
 
     if (kind == K.i_Kind_DrilledShaftConfined) {
