@@ -100,40 +100,40 @@ struct Kind_Sequence {
     Part_Force parts[5];       // part forces summed in order, null past the last
 };
 
-using K = SectionKindCodes_Block;
-using T = SectionForceTotals_Block;
+using Codes = SectionKindCodes_Block;
+using Totals = SectionForceTotals_Block;
 
 const Kind_Sequence kKindSequences[] = {
-    {{&K::i_Kind_SquarePile, &K::i_Kind_DrilledShaft, &K::i_Kind_NoncircularPile, &K::i_Kind_CompositePile},
+    {{&Codes::i_Kind_SquarePile, &Codes::i_Kind_DrilledShaft, &Codes::i_Kind_NoncircularPile, &Codes::i_Kind_CompositePile},
      {Calc_Concrete_Stress, Calc_Steel_Stress, Compute_Concrete_Force_One_Zone, Compute_Rebar_Force},
-     {&T::ForceConcrete, &T::ForceBars}},
-    {{&K::i_Kind_SquarePileWithCore},
+     {&Totals::ForceConcrete, &Totals::ForceBars}},
+    {{&Codes::i_Kind_SquarePileWithCore},
      {Calc_Concrete_Stress, Calc_Steel_Stress, Calc_Core_Steel_Stress, Compute_Concrete_Force_One_Zone,
       Compute_Rebar_Force, Compute_Core_Force},
-     {&T::ForceConcrete, &T::ForceBars, &T::ForceCore}},
-    {{&K::i_Kind_ShaftWithPipeInsert},
+     {&Totals::ForceConcrete, &Totals::ForceBars, &Totals::ForceCore}},
+    {{&Codes::i_Kind_ShaftWithPipeInsert},
      {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Steel_Stress, Compute_Rebar_Force,
       Calc_Core_Steel_Stress, Compute_Core_Force, Calc_Core_Concrete_Stress, Compute_Concrete_Force_Inside_Core},
-     {&T::ForceConcrete, &T::ForceBars, &T::ForceCore, &T::ForceCoreConcrete}},
-    {{&K::i_Kind_ShaftWithCasing},
+     {&Totals::ForceConcrete, &Totals::ForceBars, &Totals::ForceCore, &Totals::ForceCoreConcrete}},
+    {{&Codes::i_Kind_ShaftWithCasing},
      {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Casing_Stress, Compute_Casing_Force,
       Calc_Steel_Stress, Compute_Rebar_Force},
-     {&T::ForceConcrete, &T::ForceCasing, &T::ForceBars}},
-    {{&K::i_Kind_ShaftWithCasingAndCore},
+     {&Totals::ForceConcrete, &Totals::ForceCasing, &Totals::ForceBars}},
+    {{&Codes::i_Kind_ShaftWithCasingAndCore},
      {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Casing_Stress, Compute_Casing_Force,
       Calc_Steel_Stress, Compute_Rebar_Force, Calc_Core_Steel_Stress, Compute_Core_Force, Calc_Core_Concrete_Stress,
       Compute_Concrete_Force_Inside_Core},
-     {&T::ForceCasing, &T::ForceCore, &T::ForceCoreConcrete, &T::ForceConcrete, &T::ForceBars}},
-    {{&K::i_Kind_SteelPipePile}, {Calc_Casing_Stress, Compute_Casing_Force}, {&T::ForceCasing}},
-    {{&K::i_Kind_RectangularPileConfined, &K::i_Kind_DrilledShaftConfined},
+     {&Totals::ForceCasing, &Totals::ForceCore, &Totals::ForceCoreConcrete, &Totals::ForceConcrete, &Totals::ForceBars}},
+    {{&Codes::i_Kind_SteelPipePile}, {Calc_Casing_Stress, Compute_Casing_Force}, {&Totals::ForceCasing}},
+    {{&Codes::i_Kind_RectangularPileConfined, &Codes::i_Kind_DrilledShaftConfined},
      {Calc_Confined_Concrete_Stress, Calc_Cover_Concrete_Stress, Calc_Confined_Rebar_Stress, Compute_Concrete_Force,
       Compute_Rebar_Force},
-     {&T::ForceBars, &T::ForceConcrete}},
-    {{&K::i_Kind_ShaftWithCasingAndHStrongCore, &K::i_Kind_ShaftWithCasingAndHWeakCore},
+     {&Totals::ForceBars, &Totals::ForceConcrete}},
+    {{&Codes::i_Kind_ShaftWithCasingAndHStrongCore, &Codes::i_Kind_ShaftWithCasingAndHWeakCore},
      {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Casing_Stress, Compute_Casing_Force,
       Calc_Steel_Stress, Compute_Rebar_Force, Calc_HPile_Stress, Compute_HPile_Force},
-     {&T::ForceConcrete, &T::ForceCasing, &T::ForceBars, &T::ForceH}},
-    {{&K::i_Kind_SteelHStrongPile, &K::i_Kind_SteelHWeakPile}, {Calc_HPile_Stress, Compute_HPile_Force}, {&T::ForceH}},
+     {&Totals::ForceConcrete, &Totals::ForceCasing, &Totals::ForceBars, &Totals::ForceH}},
+    {{&Codes::i_Kind_SteelHStrongPile, &Codes::i_Kind_SteelHWeakPile}, {Calc_HPile_Stress, Compute_HPile_Force}, {&Totals::ForceH}},
 };
 
 // The sequence of the section kind, null for a kind without one.
