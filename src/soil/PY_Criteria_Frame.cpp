@@ -18,6 +18,7 @@
 #include "data/SoilTypeTables.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "run/PY_Layer_Pass.h"
 #include "run/Pile_Nodes.h"
 
 namespace quirn {
@@ -65,12 +66,6 @@ const Criterion* Criterion_of_Layer(int L)
         if (name == c.keyword) return &c;
     }
     return nullptr;
-}
-
-int Layer_Count()
-{
-    int n = SoilLayerTable.i_Number_of_Layers;
-    return n > kMaxSoilLayers ? kMaxSoilLayers : n;
 }
 
 void Flag_If_Below_Rock(int L)
@@ -156,17 +151,7 @@ bool Evaluate_Layer_In_Pass(int& L)
 
 void Update_Soil_Moduli(int& iteration)
 {
-    PYCurveState.i_RockLayersAbove = 0;
-    int nl = Layer_Count();
-    for (int L = 1; L <= nl; ++L) {
-        if (SoilLayerTable.i_TopNodeInLayer(L) == 0) continue;
-        PileSolutionScalars.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);
-        PileSolutionScalars.i_Bottom_Node = SoilLayerTable.i_BottomNodeInLayer(L);
-        PYCurveState.i_PYDirection = 0;
-        PYCurveState.i_PYNumDirections = 1;
-        bool test = Evaluate_Layer_In_Pass(L);
-        if (test && RunState.i_Error_Code > 0) return;
-    }
+    if (!PY_Layer_Pass()) return;
     if (iteration == 1) {
         for (int i = 1; i <= PileSolutionScalars.i_Number_of_Nodes; ++i) {
             if (std::isnan(PileNodeArrays.Es_Node(i))) PileNodeArrays.Es_Node(i) = 0.0;
@@ -222,7 +207,7 @@ void Report_PY_Curves_At_Output_Depths(int& mode)
     }
     Assign_PY_Output_Depths_To_Layers(n);
 
-    int nl = Layer_Count();
+    int nl = Layers_In_Use();
     int count = n;
     if (C.i_PYNumDirections == 2) {
         count = 0;
