@@ -220,9 +220,7 @@ void Compute_PY_CemSilt(int& L)
             PYCurveState.rd_PY_Depth = s.zb;
             s.b = PY_Point_Width(s.x);
             if (RunState.i_Error_Code > 0) return;
-            s.pm = fn_PMult_at_Depth_X(s.z);
-            if (RunState.i_Error_Code > 0) return;
-            s.ym = fn_YMult_at_Depth_X(s.z);
+            PY_Point_Multipliers(s.z, s.pm, s.ym);
             if (RunState.i_Error_Code > 0) return;
             s.gamma = PY_Point_Gamma(s.z);
             if (RunState.i_Error_Code > 0) return;

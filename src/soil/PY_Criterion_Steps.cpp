@@ -29,6 +29,12 @@ double PY_Point_Depth(int i)
     return PY_In_Curve_Mode() ? PYCurveState.XPYOutputDepth(i) : PileNodeArrays.Z_Node(i);
 }
 
+void PY_Point_Multipliers(double z, double& pm, double& ym)
+{
+    pm = fn_PMult_at_Depth_X(z);
+    ym = fn_YMult_at_Depth_X(z);
+}
+
 double PY_Point_Width(double x)
 {
     Compute_Pile_Properties_at_Depth_X(x);

@@ -17,6 +17,8 @@ bool PY_US_Units();
 // Vertical depth below the pile head of point i: the node depth, or in curve
 // mode the output depth.
 double PY_Point_Depth(int i);
+// p- and y-multipliers of the curve at depth z (1.0 where none apply).
+void PY_Point_Multipliers(double z, double& pm, double& ym);
 // Pile width at axial position x of a point (from the pile property table),
 // kept as the width of the curve (rd_PY_Width).
 double PY_Point_Width(double x);

@@ -148,9 +148,8 @@ void Compute_PY_HyLiqSnd(int& L)
         double x = PileNodeArrays.X_Node(i);
         const double z = PY_Point_Depth(i);
         const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
-        const double pm = fn_PMult_at_Depth_X(z);
-        if (RunState.i_Error_Code > 0) return;
-        const double ym = fn_YMult_at_Depth_X(z);
+        double pm, ym;
+        PY_Point_Multipliers(z, pm, ym);
         if (RunState.i_Error_Code > 0) return;
         const double b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;

@@ -82,9 +82,8 @@ void Compute_PY_KSLoess(int& L)
         const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
         const double b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;
-        const double pm = fn_PMult_at_Depth_X(z);
-        if (RunState.i_Error_Code > 0) return;
-        const double ym = fn_YMult_at_Depth_X(z);
+        double pm, ym;
+        PY_Point_Multipliers(z, pm, ym);
         if (RunState.i_Error_Code > 0) return;
         const double qc = fn_qc_at_Depth_X(L, AnalysisControl.IUNITS, z);
         if (RunState.i_Error_Code > 0) return;

@@ -243,9 +243,8 @@ void Compute_PY_MassRock(int& L)
         const double zb = z - gs;
         MassRockPoint m;
 
-        const double pm = fn_PMult_at_Depth_X(z);
-        if (RunState.i_Error_Code > 0) return;
-        const double ym = fn_YMult_at_Depth_X(z);
+        double pm, ym;
+        PY_Point_Multipliers(z, pm, ym);
         if (RunState.i_Error_Code > 0) return;
         m.b = PY_Point_Width(x);
         if (RunState.i_Error_Code > 0) return;

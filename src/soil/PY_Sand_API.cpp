@@ -135,8 +135,8 @@ void Compute_PY_APISand(int& L)
             double phi = phi_deg * kPi / 180.0;
             PYCurveState.rd_PY_Phi_Degrees = phi_deg;
             PYCurveState.rd_PY_Phi = phi;
-            double pm = fn_PMult_at_Depth_X(z);
-            double ym = fn_YMult_at_Depth_X(z);
+            double pm, ym;
+            PY_Point_Multipliers(z, pm, ym);
 
             if (phi_deg < 20.0 || phi_deg > 48.0) Record_Warning(-303);
             bool default_k = false;

@@ -167,8 +167,8 @@ void Compute_PY_Sand(int& L)
             double phi = phi_deg * kPi / 180.0;
             PYCurveState.rd_PY_Phi_Degrees = phi_deg;
             PYCurveState.rd_PY_Phi = phi;
-            double pm = fn_PMult_at_Depth_X(z);
-            double ym = fn_YMult_at_Depth_X(z);
+            double pm, ym;
+            PY_Point_Multipliers(z, pm, ym);
 
             // Subgrade modulus of the layer, or the default for the friction angle.
             bool default_k = false;

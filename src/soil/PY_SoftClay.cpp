@@ -169,8 +169,8 @@ void Compute_Soft_Clay(int L, bool with_J)
                 if (RunState.i_Error_Code > 0) return;
             }
             PYCurveState.rd_PY_J = J;
-            double pm = fn_PMult_at_Depth_X(z);
-            double ym = fn_YMult_at_Depth_X(z);
+            double pm, ym;
+            PY_Point_Multipliers(z, pm, ym);
 
             double e50 = 0.0;
             auto look_up_e50 = [&]() -> bool {

@@ -124,8 +124,8 @@ void Compute_PY_StfClyBW(int& L)
             double z = PY_Point_Depth(i);
             double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
 
-            double pm = fn_PMult_at_Depth_X(z);
-            double ym = fn_YMult_at_Depth_X(z);
+            double pm, ym;
+            PY_Point_Multipliers(z, pm, ym);
             double b = PY_Point_Width(x);
             if (RunState.i_Error_Code > 0) return;
             double c = fn_c(z);

@@ -81,9 +81,8 @@ void Compute_PY_UserPY(int& L)
         double z = PY_Point_Depth(i);
         double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
         double b = PY_Point_Width(x);
-        double pm = fn_PMult_at_Depth_X(z);
-        if (RunState.i_Error_Code > 0) return;
-        double ym = fn_YMult_at_Depth_X(z);
+        double pm, ym;
+        PY_Point_Multipliers(z, pm, ym);
         if (RunState.i_Error_Code > 0) return;
 
         auto p_at = [&](double y) {
