@@ -32,14 +32,12 @@
 #include "data/SummaryTableLayout.h"
 #include "data/WarningRegister.h"
 #include "report/File_Units.h"
+#include "../Block_Reset.h"
+
+using quirn_test::Zero_Block;
 
 namespace lrfd_test {
 
-template <typename Block>
-void Zero(Block& b)
-{
-    std::memset(static_cast<void*>(&b), 0, sizeof(Block));
-}
 
 class LRFDTest : public quirn_test::Report_Capture {
 protected:
@@ -47,22 +45,22 @@ protected:
     {
         using namespace quirn;
         Report_Capture::SetUp();
-        Zero(LRFDInput);
+        Zero_Block(LRFDInput);
         for (int i = 1; i <= kMaxLRFDCombinations; ++i) LRFDInput.LRFDCombinationName(i) = "";
-        Zero(LRFDFactoredLoads);
-        Zero(LRFDLoadTypeTotals);
-        Zero(LRFDPerformance);
-        Zero(LRFDTableLayout);
-        Zero(SummaryTableLayout);
-        Zero(LoadCaseResults);
-        Zero(NodeMomentCapacity);
-        Zero(NodeShearCapacity);
-        Zero(SectionMomentCapacity);
-        Zero(PileNodeArrays);
-        Zero(AxialThrustTable);
-        Zero(WarningRegister);
-        Zero(PileHeadLoading);
-        Zero(AnalysisOptions);
+        Zero_Block(LRFDFactoredLoads);
+        Zero_Block(LRFDLoadTypeTotals);
+        Zero_Block(LRFDPerformance);
+        Zero_Block(LRFDTableLayout);
+        Zero_Block(SummaryTableLayout);
+        Zero_Block(LoadCaseResults);
+        Zero_Block(NodeMomentCapacity);
+        Zero_Block(NodeShearCapacity);
+        Zero_Block(SectionMomentCapacity);
+        Zero_Block(PileNodeArrays);
+        Zero_Block(AxialThrustTable);
+        Zero_Block(WarningRegister);
+        Zero_Block(PileHeadLoading);
+        Zero_Block(AnalysisOptions);
         RunState.i_Error_Code = 0;
         AnalysisControl.IUNITS = 1;
         PYCurveState.PileBatter = 0.0;

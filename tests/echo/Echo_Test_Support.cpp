@@ -31,6 +31,10 @@
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "soil/Soil_Type_Names.h"
+#include "../Block_Reset.h"
+#include "../e2e/Run_In_Child.h"
+
+using quirn_test::Zero_Block;
 
 namespace echo_test {
 
@@ -38,21 +42,7 @@ using namespace quirn;
 
 namespace {
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
-// Blocks can be large: assign from a zeroed static copy, not a stack temporary.
-template <typename Block>
-void Zero(Block& b)
-{
-    static const Block zero{};
-    b = zero;
-}
 
 } // namespace
 
@@ -63,26 +53,26 @@ void EchoTest::SetUp()
     ASSERT_NE(d, nullptr);
     dir_ = d;
 
-    Zero(AnalysisOptions);
-    Zero(AnalysisControl);
-    Zero(DistributedLoadProfiles);
-    Zero(PYCurveState);
-    Zero(PYModifierTable);
-    Zero(PYOutputDepths);
-    Zero(PileHeadLoading);
-    Zero(PilePropertyPoints);
-    Zero(PileSectionRecords);
-    Zero(PileSolutionScalars);
-    Zero(ProblemTitle);
-    Zero(RunFiles);
-    Zero(RunState);
-    Zero(SoilLayerTable);
-    Zero(SoilMovementProfiles);
-    Zero(SpecialAnalysisControl);
-    Zero(TipResistanceCurves);
-    Zero(UnitLabels);
-    Zero(UserPYCurves);
-    Zero(WarningRegister);
+    Zero_Block(AnalysisOptions);
+    Zero_Block(AnalysisControl);
+    Zero_Block(DistributedLoadProfiles);
+    Zero_Block(PYCurveState);
+    Zero_Block(PYModifierTable);
+    Zero_Block(PYOutputDepths);
+    Zero_Block(PileHeadLoading);
+    Zero_Block(PilePropertyPoints);
+    Zero_Block(PileSectionRecords);
+    Zero_Block(PileSolutionScalars);
+    Zero_Block(ProblemTitle);
+    Zero_Block(RunFiles);
+    Zero_Block(RunState);
+    Zero_Block(SoilLayerTable);
+    Zero_Block(SoilMovementProfiles);
+    Zero_Block(SpecialAnalysisControl);
+    Zero_Block(TipResistanceCurves);
+    Zero_Block(UnitLabels);
+    Zero_Block(UserPYCurves);
+    Zero_Block(WarningRegister);
     i_NumSections = 0;
     AnalysisControl.i_USCS = 1;
     AnalysisControl.i_SI = 2;
@@ -168,13 +158,13 @@ int EchoTest::Run_Echo()
 std::string EchoTest::Report()
 {
     Out(UNIT_REPORT).close();
-    return Slurp(dir_ + "/report.txt");
+    return quirn_test::Read_File(dir_ + "/report.txt");
 }
 
 std::string EchoTest::Messages()
 {
     Out(UNIT_RUNMSG).close();
-    return Slurp(dir_ + "/msgs.txt");
+    return quirn_test::Read_File(dir_ + "/msgs.txt");
 }
 
 std::vector<std::string> EchoTest::Report_Lines()

@@ -23,6 +23,8 @@
 #include "data/SpecialAnalysisControl.h"
 #include "data/TipResistanceCurves.h"
 #include "report/File_Units.h"
+#include "../Block_Reset.h"
+#include "../e2e/Run_In_Child.h"
 
 namespace quirn_test {
 
@@ -30,42 +32,27 @@ using namespace quirn;
 
 namespace {
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
-// Blocks can be large; assign from a zeroed static copy rather than a
-// temporary on the stack.
-template <typename Block>
-void Zero(Block& b)
-{
-    static const Block zero{};
-    b = zero;
-}
 
 } // namespace
 
 void Reset_Input_Blocks()
 {
-    Zero(AnalysisOptions);
-    Zero(AnalysisControl);
-    Zero(AxialThrustTable);
-    Zero(DistributedLoadProfiles);
-    Zero(LRFDInput);
-    Zero(PYCurveState);
-    Zero(PYModifierTable);
-    Zero(PYOutputDepths);
-    Zero(PileHeadLoading);
-    Zero(PileSolutionScalars);
-    Zero(ProblemTitle);
-    Zero(RunState);
-    Zero(SoilMovementProfiles);
-    Zero(SpecialAnalysisControl);
-    Zero(TipResistanceCurves);
+    Zero_Block(AnalysisOptions);
+    Zero_Block(AnalysisControl);
+    Zero_Block(AxialThrustTable);
+    Zero_Block(DistributedLoadProfiles);
+    Zero_Block(LRFDInput);
+    Zero_Block(PYCurveState);
+    Zero_Block(PYModifierTable);
+    Zero_Block(PYOutputDepths);
+    Zero_Block(PileHeadLoading);
+    Zero_Block(PileSolutionScalars);
+    Zero_Block(ProblemTitle);
+    Zero_Block(RunState);
+    Zero_Block(SoilMovementProfiles);
+    Zero_Block(SpecialAnalysisControl);
+    Zero_Block(TipResistanceCurves);
     i_NumSections = 0;
     AnalysisControl.i_USCS = 1;
     AnalysisControl.i_SI = 2;
@@ -110,13 +97,13 @@ void InputTest::Open_Fixture(const std::string& name)
 std::string InputTest::Report()
 {
     Out(UNIT_REPORT).close();
-    return Slurp(dir_ + "/report.txt");
+    return quirn_test::Read_File(dir_ + "/report.txt");
 }
 
 std::string InputTest::Messages()
 {
     Out(UNIT_RUNMSG).close();
-    return Slurp(dir_ + "/msgs.txt");
+    return quirn_test::Read_File(dir_ + "/msgs.txt");
 }
 
 } // namespace quirn_test

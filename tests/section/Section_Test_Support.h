@@ -27,6 +27,9 @@
 #include "data/SectionMomentCapacity.h"
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
+#include "../Block_Reset.h"
+
+using quirn_test::Zero_Block;
 #include "report/Report_Writers.h"
 #include "data/ManderParams.h"
 #include "data/NeutralAxisState.h"
@@ -63,35 +66,26 @@ protected:
         Clear_Blocks();
     }
 
-    // Clears a block from an empty copy in static storage (the blocks are
-    // too large for the stack).
-    template <typename Block>
-    static void Zero(Block& b)
-    {
-        static const Block empty{};
-        b = empty;
-    }
-
     static void Clear_Blocks()
     {
         using namespace quirn;
-        for (int s = 1; s <= kMaxSections; ++s) Zero(PileSectionRecords(s));
+        for (int s = 1; s <= kMaxSections; ++s) Zero_Block(PileSectionRecords(s));
         i_NumSections = 0;
-        Zero(AxialThrustTable);
-        Zero(SectionMEITables);
-        Zero(SectionMomentCapacity);
-        Zero(ElastoPlasticCurves);
-        Zero(MomentCurvatureResults);
-        Zero(CurrentSection);
-        Zero(SliceAreas);
-        Zero(SliceStresses);
-        Zero(SliceForces);
-        Zero(ManderParams);
-        Zero(NeutralAxisState);
+        Zero_Block(AxialThrustTable);
+        Zero_Block(SectionMEITables);
+        Zero_Block(SectionMomentCapacity);
+        Zero_Block(ElastoPlasticCurves);
+        Zero_Block(MomentCurvatureResults);
+        Zero_Block(CurrentSection);
+        Zero_Block(SliceAreas);
+        Zero_Block(SliceStresses);
+        Zero_Block(SliceForces);
+        Zero_Block(ManderParams);
+        Zero_Block(NeutralAxisState);
         Set_Section_Code_Constants();
-        Zero(SectionForceTotals);
-        Zero(NodeMomentCapacity);
-        Zero(NodeShearCapacity);
+        Zero_Block(SectionForceTotals);
+        Zero_Block(NodeMomentCapacity);
+        Zero_Block(NodeShearCapacity);
         PileNodeArrays.Section_First_Node.fill(0);
         PileNodeArrays.Section_Last_Node.fill(0);
         PileNodeArrays.X_Node.fill(0.0);
