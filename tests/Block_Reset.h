@@ -2,6 +2,16 @@
 // texts blank) from a value-initialised copy in static storage: the blocks
 // are too large for the stack.
 #pragma once
+#include "data/AnalysisControl.h"
+#include "data/AnalysisOptions.h"
+#include "data/PYCurveState.h"
+#include "data/PYModifierTable.h"
+#include "data/PileNodeArrays.h"
+#include "data/PilePropertyPoints.h"
+#include "data/PileSolutionScalars.h"
+#include "data/RunState.h"
+#include "data/SoilLayerTable.h"
+#include "data/WarningRegister.h"
 
 namespace quirn_test {
 
@@ -10,6 +20,23 @@ void Zero_Block(Block& b)
 {
     static const Block zero{};
     b = zero;
+}
+
+// The blocks that the pile solution and the p-y criteria read, back to
+// their process-start state.
+inline void Reset_Solution_Blocks()
+{
+    using namespace quirn;
+    Zero_Block(RunState);
+    Zero_Block(AnalysisControl);
+    Zero_Block(AnalysisOptions);
+    Zero_Block(PYCurveState);
+    Zero_Block(PYModifierTable);
+    Zero_Block(PileNodeArrays);
+    Zero_Block(PileSolutionScalars);
+    Zero_Block(PilePropertyPoints);
+    Zero_Block(SoilLayerTable);
+    Zero_Block(WarningRegister);
 }
 
 } // namespace quirn_test

@@ -2,6 +2,7 @@
 // directly in the data blocks (US customary internal units: in, lb), with the
 // report, plot and run-message units connected to scratch files.
 #pragma once
+#include "../Block_Reset.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,16 +54,7 @@ struct Elastic_Pile {
 inline void Set_Up_Elastic_Pile(const Elastic_Pile& p, int load_type, double c1, double c2, double axial = 0.0)
 {
     using namespace quirn;
-    RunState = RunState_Block{};
-    AnalysisControl = AnalysisControl_Block{};
-    AnalysisOptions = AnalysisOptions_Block{};
-    PYCurveState = PYCurveState_Block{};
-    PYModifierTable = PYModifierTable_Block{};
-    PileNodeArrays = PileNodeArrays_Block{};
-    PileSolutionScalars = PileSolutionScalars_Block{};
-    PilePropertyPoints = PilePropertyPoints_Block{};
-    SoilLayerTable = SoilLayerTable_Block{};
-    WarningRegister = WarningRegister_Block{};
+    quirn_test::Reset_Solution_Blocks();
     PileHeadLoading = PileHeadLoading_Block{};
     DistributedLoadProfiles = DistributedLoadProfiles_Block{};
     SoilMovementProfiles = SoilMovementProfiles_Block{};

@@ -2,6 +2,7 @@
 // a soil profile built layer by layer, in internal units (US customary: in,
 // lb, psi, pci; SI: m, kN, kPa, kN/m3), with nodes placed at chosen depths.
 #pragma once
+#include "../Block_Reset.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,16 +51,7 @@ inline int Soil_Code_Of(const std::string& keyword)
 inline void Reset_Engine(int units, double b, double pile_length)
 {
     using namespace quirn;
-    RunState = RunState_Block{};
-    AnalysisControl = AnalysisControl_Block{};
-    AnalysisOptions = AnalysisOptions_Block{};
-    PYCurveState = PYCurveState_Block{};
-    PYModifierTable = PYModifierTable_Block{};
-    PileNodeArrays = PileNodeArrays_Block{};
-    PileSolutionScalars = PileSolutionScalars_Block{};
-    PilePropertyPoints = PilePropertyPoints_Block{};
-    SoilLayerTable = SoilLayerTable_Block{};
-    WarningRegister = WarningRegister_Block{};
+    quirn_test::Reset_Solution_Blocks();
     for (int s = 1; s <= kMaxSections; ++s) PileSectionRecords(s) = PileSectionRecord{};
     Build_Soil_Type_Names();
     AnalysisControl.IUNITS = units;
@@ -141,16 +133,7 @@ inline double Modulus_At(Fn criterion, int L, double z, double y)
 inline void Clear_Soil_Test_State()
 {
     using namespace quirn;
-    RunState = RunState_Block{};
-    AnalysisControl = AnalysisControl_Block{};
-    AnalysisOptions = AnalysisOptions_Block{};
-    PYCurveState = PYCurveState_Block{};
-    PYModifierTable = PYModifierTable_Block{};
-    PileNodeArrays = PileNodeArrays_Block{};
-    PileSolutionScalars = PileSolutionScalars_Block{};
-    PilePropertyPoints = PilePropertyPoints_Block{};
-    SoilLayerTable = SoilLayerTable_Block{};
-    WarningRegister = WarningRegister_Block{};
+    quirn_test::Reset_Solution_Blocks();
     for (int s = 1; s <= kMaxSections; ++s) PileSectionRecords(s) = PileSectionRecord{};
 }
 
