@@ -110,6 +110,23 @@ int Run_LGO_Here(const std::string& dir, int interface_number, int decimal_mode)
     return status;
 }
 
+std::vector<Plot_Record> Plot_Records(const std::string& plot, const std::string& label)
+{
+    std::vector<Plot_Record> out;
+    std::istringstream in(plot);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < 104 + label.size() || line.compare(104, label.size(), label) != 0) continue;
+        Plot_Record r;
+        r.label = line.substr(104);
+        std::istringstream v(line.substr(0, 104));
+        double x;
+        while (v >> x) r.values.push_back(x);
+        out.push_back(r);
+    }
+    return out;
+}
+
 std::string Fixture(const std::string& relative)
 {
     return std::string(QUIRN_SOURCE_DIR) + "/tests/" + relative;

@@ -24,6 +24,14 @@ int Run_LGO_In_Child(const std::string& dir, int interface_number = 10009, int d
 std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs, int decimal_mode = 1);
 // Calls LGO in this process with dir as working directory (for carry-over tests).
 int Run_LGO_Here(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);
+// One record of a plot file: its numbers (before column 105) and its label.
+struct Plot_Record {
+    std::vector<double> values;
+    std::string label;
+};
+// The records of the plot text whose label (from column 105) begins with the
+// given text, in file order.
+std::vector<Plot_Record> Plot_Records(const std::string& plot, const std::string& label);
 // Path of a fixture under tests/.
 std::string Fixture(const std::string& relative);
 

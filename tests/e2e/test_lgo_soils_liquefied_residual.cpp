@@ -105,19 +105,10 @@ Result Run_Case(const Problem& P)
     Write_Names(d.path);
     Result r;
     r.status = Run_LGO_In_Child(d.path);
-    std::istringstream plot(Read_File(d.path + "/plot.txt"));
-    for (std::string line; std::getline(plot, line);) {
-        if (line.size() > 111 && line.compare(104, 7, "Line 8(") == 0)
-            r.curve.push_back({std::stod(line.substr(0, 15)), std::stod(line.substr(15, 15))});
-        if (line.size() < 112 || line.compare(104, 8, "Line 10(") != 0) continue;
-        NodeResult n;
-        n.x = std::stod(line.substr(0, 15));
-        n.y = std::stod(line.substr(15, 15));
-        n.M = std::stod(line.substr(30, 15));
-        n.V = std::stod(line.substr(45, 15));
-        n.p = std::stod(line.substr(60, 15));
-        r.nodes.push_back(n);
-    }
+    const std::string plot = Read_File(d.path + "/plot.txt");
+    for (const Plot_Record& c : Plot_Records(plot, "Line 8(")) r.curve.push_back({c.values[0], c.values[1]});
+    for (const Plot_Record& n : Plot_Records(plot, "Line 10("))
+        r.nodes.push_back({n.values[0], n.values[1], n.values[2], n.values[3], n.values[4]});
     r.report = Read_File(d.path + "/report.txt");
     return r;
 }

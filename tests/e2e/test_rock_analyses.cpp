@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Run_In_Child.h"
-#include "data/DistributedLoadProfiles.h"
 
 using namespace quirn_test;
 
@@ -94,28 +93,16 @@ std::string Input_Text(const RockProblem& P)
 int Run_Problem(const RockProblem& P, std::vector<NodeResult>& nodes, std::string* report = nullptr,
                 std::vector<std::pair<double, double>>* curve = nullptr)
 {
-    // The child inherits this process: a distributed-load profile left by
-    // another test would load the pile although the input asks for none.
-    static const quirn::DistributedLoadProfiles_Block no_loads{};
-    quirn::DistributedLoadProfiles = no_loads;
     TempDir d;
     Write_File(d.path + "/input.txt", Input_Text(P));
     Write_Names(d.path);
     const int status = Run_LGO_In_Child(d.path);
-    std::istringstream plot(Read_File(d.path + "/plot.txt"));
+    const std::string plot = Read_File(d.path + "/plot.txt");
     nodes.clear();
-    for (std::string line; std::getline(plot, line);) {
-        if (curve && line.size() > 111 && line.compare(104, 7, "Line 8(") == 0)
-            curve->push_back({std::stod(line.substr(0, 15)), std::stod(line.substr(15, 15))});
-        if (line.size() < 112 || line.compare(104, 8, "Line 10(") != 0) continue;
-        NodeResult r;
-        r.x = std::stod(line.substr(0, 15));
-        r.y = std::stod(line.substr(15, 15));
-        r.M = std::stod(line.substr(30, 15));
-        r.V = std::stod(line.substr(45, 15));
-        r.p = std::stod(line.substr(60, 15));
-        nodes.push_back(r);
-    }
+    if (curve)
+        for (const Plot_Record& c : Plot_Records(plot, "Line 8(")) curve->push_back({c.values[0], c.values[1]});
+    for (const Plot_Record& n : Plot_Records(plot, "Line 10("))
+        nodes.push_back({n.values[0], n.values[1], n.values[2], n.values[3], n.values[4]});
     if (report) *report = Read_File(d.path + "/report.txt");
     return status;
 }
@@ -273,8 +260,6 @@ TEST(RockAnalyses, PrintedMassiveRockCurveDoesNotDependOnAnEarlierAnalysis)
     Write_Names(first.path);
     Write_File(second.path + "/input.txt", Input_Text(P));
     Write_Names(second.path);
-    static const quirn::DistributedLoadProfiles_Block no_loads{};
-    quirn::DistributedLoadProfiles = no_loads;
     std::vector<int> status = Run_LGO_Sequence_In_Child({first.path, second.path});
     ASSERT_EQ(status.size(), 2u);
     EXPECT_EQ(status[1], 0);

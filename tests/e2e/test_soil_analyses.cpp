@@ -97,21 +97,14 @@ int Run_Problem(const Problem& P, std::vector<NodeResult>& nodes, std::string* r
     Write_File(d.path + "/input.txt", Input_Text(P));
     Write_Names(d.path);
     int status = Run_LGO_In_Child(d.path);
-    std::istringstream plot(Read_File(d.path + "/plot.txt"));
+    const std::string plot = Read_File(d.path + "/plot.txt");
     nodes.clear();
-    if (curve_points) curve_points->clear();
-    for (std::string line; std::getline(plot, line);) {
-        if (curve_points && line.size() > 111 && line.compare(104, 7, "Line 8(") == 0)
-            curve_points->push_back({std::stod(line.substr(0, 15)), std::stod(line.substr(15, 15))});
-        if (line.size() < 112 || line.compare(104, 8, "Line 10(") != 0) continue;
-        NodeResult r;
-        r.x = std::stod(line.substr(0, 15));
-        r.y = std::stod(line.substr(15, 15));
-        r.M = std::stod(line.substr(30, 15));
-        r.V = std::stod(line.substr(45, 15));
-        r.p = std::stod(line.substr(60, 15));
-        nodes.push_back(r);
+    if (curve_points) {
+        curve_points->clear();
+        for (const Plot_Record& c : Plot_Records(plot, "Line 8(")) curve_points->push_back({c.values[0], c.values[1]});
     }
+    for (const Plot_Record& n : Plot_Records(plot, "Line 10("))
+        nodes.push_back({n.values[0], n.values[1], n.values[2], n.values[3], n.values[4]});
     if (report) *report = Read_File(d.path + "/report.txt");
     return status;
 }

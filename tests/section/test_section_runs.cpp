@@ -101,27 +101,8 @@ std::string Lateral_Input(bool si, const std::string& kind, double shear_lb, dou
     return s;
 }
 
-struct Record {
-    std::vector<double> values;
-    std::string label;
-};
-
-std::vector<Record> Plot_Records(const std::string& plot, const std::string& label)
-{
-    std::vector<Record> out;
-    std::istringstream in(plot);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() < 104 + label.size() || line.compare(104, label.size(), label) != 0) continue;
-        Record r;
-        r.label = line.substr(104);
-        std::istringstream v(line.substr(0, 104));
-        double x;
-        while (v >> x) r.values.push_back(x);
-        out.push_back(r);
-    }
-    return out;
-}
+using Record = quirn_test::Plot_Record;
+using quirn_test::Plot_Records;
 
 int Run_Input(const std::string& input, std::string& plot, std::string* report = nullptr)
 {
