@@ -1,7 +1,9 @@
 // Line and free-format (list-directed) reading of the input data file: whole
 // lines of at most 256 characters, and read statements of integer and real
 // items with blank or comma separators, repeat counts, empty values, the
-// slash and statements continued over following lines.
+// slash and statements continued over following lines. The reader keeps the
+// number of the line it read last, so that every input error can say where
+// in the file it was found.
 #include "input/Free_Format.h"
 
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/UnusedOptionLines.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
 
@@ -18,10 +21,17 @@ namespace quirn {
 
 namespace {
 
-constexpr size_t kLineLength = 256;
+constexpr size_t kLineLength = kInputLineLength;
 
 // The last line taken from the input file, shown when a statement fails.
 std::string g_last_line;
+// Its number in the input file, and its length without the blanks at its end.
+int g_line_number = 0;
+size_t g_line_length = 0;
+// The file ended while a line was wanted.
+bool g_at_end = false;
+// The reader phase is on: input errors are followed by their place.
+bool g_reading = false;
 // The item text that could not be read, shown when a statement fails.
 std::string g_bad_value;
 
@@ -128,22 +138,44 @@ bool Split_Line(const std::string& line, std::vector<Token>& out)
     return true;
 }
 
+// A new input file is read from its start: the line count and what the
+// reader noted about the earlier file start over.
+void Start_Input_File()
+{
+    g_line_number = 0;
+    g_line_length = 0;
+    g_last_line.clear();
+    g_at_end = false;
+    UnusedOptionLines.i_Number_of_Unused_Option_Lines = 0;
+}
+
 } // namespace
 
-ReadResult Read_Input_Line(std::string& line)
+ReadResult Read_Input_Line(std::string& line, bool may_be_cut)
 {
     line.clear();
     FILE* fp = Out(UNIT_INPUT).file();
     if (fp == nullptr) return READ_END_OF_FILE;
+    const bool first_line = std::ftell(fp) == 0;
+    if (first_line) Start_Input_File();
     int ch = std::getc(fp);
-    if (ch == EOF) return READ_END_OF_FILE;
+    if (ch == EOF) {
+        g_at_end = true;
+        return READ_END_OF_FILE;
+    }
+    size_t count = 0, length = 0;  // characters read; up to the last that is not a blank
     while (ch != EOF && ch != '\n') {
+        ++count;
+        if (ch != ' ' && ch != '\t' && ch != '\r') length = count;
         if (line.size() < kLineLength + 1) line += (char)ch;  // one more, to see a CR at the limit
         ch = std::getc(fp);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > kLineLength) line.resize(kLineLength);
     g_last_line = line;
+    g_line_length = length;
+    ++g_line_number;
+    if (length > kLineLength && !may_be_cut && !first_line) return READ_LINE_TOO_LONG;
     return READ_OK;
 }
 
@@ -211,12 +243,42 @@ ReadResult Read_Free_Format_Text(std::string& value, int max_length)
 
 const std::string& Last_Input_Line() { return g_last_line; }
 
+int Input_Line_Number() { return g_line_number; }
+
+void Begin_Input_Reading() { g_reading = true; }
+
+void End_Input_Reading() { g_reading = false; }
+
+void Write_Input_Location()
+{
+    if (!g_reading || g_line_number < 1) return;
+    std::string text = g_last_line;
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ') --n;
+    text.resize(n);
+    if (g_line_length > kLineLength) text += " ...";  // the rest of an over-long line is not shown
+    const std::string where = g_at_end ? "Location: the input data file ends after line " + Format_I(g_line_number, 0)
+                                             + ", which reads:"
+                                       : "Location: line " + Format_I(g_line_number, 0) + " of the input data file:";
+    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) Out(unit) << Endl << where << Endl << text << Endl << Endl;
+}
+
 void Report_Read_Failure(ReadResult result, const char* block_name)
 {
+    std::string header = "**** Input Data Error No. 91 ****";
+    const char* code = "INP00091";
+    int number = 191;
     std::string problem;
-    std::string detail;
     std::string solution;
-    if (result == READ_END_OF_FILE) {
+    if (result == READ_LINE_TOO_LONG) {
+        header = "**** Input Data Error No. 44 ****";
+        code = "INP00044";
+        number = 144;
+        problem = std::string("Problem:  A line of the ") + block_name + " data has " + Format_I((long long)g_line_length, 0)
+                  + " characters (blanks at its end not counted); a line holds at most "
+                  + Format_I(kInputLineLength, 0) + ".";
+        solution = "Solution: Shorten the line; the values of a data statement may go on over the following lines.";
+    } else if (result == READ_END_OF_FILE) {
         problem = std::string("Problem:  The input file ended while reading the ") + block_name
                   + " data, before the closing line END.";
         solution = std::string("Solution: Complete the data lines of the ") + block_name
@@ -224,16 +286,12 @@ void Report_Read_Failure(ReadResult result, const char* block_name)
     } else {
         problem = std::string("Problem:  A value in the ") + block_name
                   + " data is not a number of the required kind: \"" + g_bad_value + "\".";
-        detail = "The line read last was:";
         solution = "Solution: Correct the value; whole numbers (counts, codes, types) are written without a decimal point.";
     }
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
-        OutUnit& u = Out(unit);
-        u << Endl << Endl << "**** Input Data Error No. 91 ****" << Endl << Endl << problem << Endl;
-        if (!detail.empty()) u << detail << Endl << g_last_line << Endl;
-        u << solution << Endl << Endl;
+        Out(unit) << Endl << Endl << header << Endl << Endl << problem << Endl << solution << Endl << Endl;
     }
-    Record_Fatal_Error("INP00091", 191);
+    Record_Fatal_Error(code, number);
 }
 
 bool Read_Statement(const char* block_name, std::initializer_list<ListItem> items)

@@ -17,8 +17,13 @@ namespace quirn {
 enum ReadResult {
     READ_OK = 0,
     READ_END_OF_FILE = 1,  // the file ended before the statement was complete
-    READ_BAD_VALUE = 2     // a value that is not a number of the item's kind
+    READ_BAD_VALUE = 2,    // a value that is not a number of the item's kind
+    READ_LINE_TOO_LONG = 3 // a line longer than the 256 characters a line holds
 };
+
+// Characters of an input line; a longer line is an input error (blanks at
+// its end do not count), except a title line, which is cut to its field.
+constexpr int kInputLineLength = 256;
 
 // One item of a statement: a reference to the variable it fills.
 class ListItem {
@@ -31,8 +36,11 @@ public:
 
 // Reads the next line of the input file (unit 5) whole: at most 256
 // characters are kept, the line end (LF or CRLF) removed. END_OF_FILE when
-// no line is left.
-ReadResult Read_Input_Line(std::string& line);
+// no line is left; LINE_TOO_LONG when the line runs on past 256 characters
+// (blanks and tabs at its end not counted; the first 256 are kept), unless
+// may_be_cut is set (a title line) or it is the file's first line (the tag
+// line, of which only the first token is read).
+ReadResult Read_Input_Line(std::string& line, bool may_be_cut = false);
 
 // One free-format read statement into the items, in order.
 ReadResult Read_Free_Format(std::initializer_list<ListItem> items);
@@ -53,6 +61,18 @@ ReadResult Read_Free_Format_Text(std::string& value, int max_length);
 
 // The last line read from the input file (at most 256 characters).
 const std::string& Last_Input_Line();
+// The number of that line in the input file (0 before the first line).
+int Input_Line_Number();
+
+// The reader phase of a run (Read_Input_Data): while it lasts, every input
+// error recorded by the error stop is followed by the place in the input file
+// where the reader stood.
+void Begin_Input_Reading();
+void End_Input_Reading();
+// Writes that place to the run-message file and the report: the number and
+// the text of the line read last (or the last line, when the file ended
+// early). Writes nothing outside the reader phase.
+void Write_Input_Location();
 
 // Ends the run for a count that the block's tables cannot hold (Input Data
 // Error 92): the count, what it counts and the range that can be stored, in

@@ -39,14 +39,19 @@ void Assign_Axial_Thrust_Table();
 void Compute_Axial_Thrust_Table();
 void Assign_LRFD_Axial_Thrusts();
 
-// Which range-checked controls the OPTIONS blocks of the current input gave;
-// a lateral analysis needs all three (checked after "END").
+// Which controls the OPTIONS blocks of the current input gave: every run
+// needs the unit system, a lateral analysis also the three range-checked
+// controls (checked after "END").
 struct OptionLinesGiven {
+    bool units = false;             // Units USCS or Units SI
     bool increments = false;        // NumberPileIncrements
     bool iterations = false;        // IterationsLimit
     bool deflection_limit = false;  // MaxDeflectionLimit
 };
 extern OptionLinesGiven Options_Given;
+
+// The line is a block keyword line or "END" (trailing blanks do not count).
+bool Is_Block_Keyword_Line(const std::string& line);
 
 // Input Error 99 showing the line: unrecognised at block level, out of order,
 // or an unknown interaction code.

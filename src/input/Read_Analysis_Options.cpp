@@ -1,8 +1,12 @@
 // The OPTIONS block: unit system, analysis type, option flags and the
 // numeric controls of the run, read up to "END OPTIONS", with the range
 // checks of the pile increments, iterations limit, deflection limit and
-// convergence tolerance.
+// convergence tolerance. A line that is no option line never passes
+// unnoticed: a line meant for an option but not written as one of its lines
+// ends the run, any other line is a warning.
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
@@ -11,6 +15,7 @@
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
 #include "data/RunState.h"
+#include "data/UnusedOptionLines.h"
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
 #include "report/File_Units.h"
@@ -22,45 +27,188 @@ namespace {
 
 const char* const kBlock = "OPTIONS";
 
-// A YES/NO option line pair acting on one flag.
-struct FlagLine {
-    const char* yes;
-    const char* no;
+// Option lines that set one flag each, by pairs: the line with YES sets it
+// true, the line with NO false.
+struct FlagOption {
+    const char* keyword;
     Logical AnalysisOptions_Block::*flag;
 };
 
-const FlagLine kFlagLines[] = {
-    {"UseLRFD YES", "UseLRFD NO", &AnalysisOptions_Block::UseLRFD},
-    {"UseLayeringCorrection YES", "UseLayeringCorrection NO", &AnalysisOptions_Block::UseLayeringCorrection},
-    {"UseinSoilsofSameType YES", "UseinSoilsofSameType NO", &AnalysisOptions_Block::UseinSoilsofSameType},
-    {"UseOpppositeDirectionLoadforBatterandSoilMovement YES",
-     "UseOpppositeDirectionLoadforBatterandSoilMovement NO",
+const FlagOption kFlagOptions[] = {
+    {"UseLRFD", &AnalysisOptions_Block::UseLRFD},
+    {"UseLayeringCorrection", &AnalysisOptions_Block::UseLayeringCorrection},
+    {"UseinSoilsofSameType", &AnalysisOptions_Block::UseinSoilsofSameType},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement",
      &AnalysisOptions_Block::UseOpppositeDirectionLoadforBatterandSoilMovement},
-    {"UseTipShear YES", "UseTipShear NO", &AnalysisOptions_Block::UseTipShear},
-    {"UseTipMoment YES", "UseTipMoment NO", &AnalysisOptions_Block::UseTipMoment},
-    {"ComputeKmatrix YES", "ComputeKmatrix NO", &AnalysisOptions_Block::ComputeKmatrix},
-    {"ComputePushover YES", "ComputePushover NO", &AnalysisOptions_Block::ComputePushover},
-    {"ComputePileBuckling YES", "ComputePileBuckling NO", &AnalysisOptions_Block::ComputePileBuckling},
-    {"PrintNarrowReport YES", "PrintNarrowReport NO", &AnalysisOptions_Block::PrintNarrowReport},
-    {"ComputeShearCapacity YES", "ComputeShearCapacity NO", &AnalysisOptions_Block::ComputeShearCapacity},
+    {"UseTipShear", &AnalysisOptions_Block::UseTipShear},
+    {"UseTipMoment", &AnalysisOptions_Block::UseTipMoment},
+    {"ComputeKmatrix", &AnalysisOptions_Block::ComputeKmatrix},
+    {"ComputePushover", &AnalysisOptions_Block::ComputePushover},
+    {"ComputePileBuckling", &AnalysisOptions_Block::ComputePileBuckling},
+    {"PrintNarrowReport", &AnalysisOptions_Block::PrintNarrowReport},
+    {"ComputeShearCapacity", &AnalysisOptions_Block::ComputeShearCapacity},
 };
 
-// A ONE/ALL/NO option line triple choosing a profile for all load cases, one
-// per load case, or none.
-struct ProfileChoiceLine {
-    const char* one;
-    const char* all;
-    const char* no;
+// Option lines that choose a profile for all load cases (ONE), one per load
+// case (ALL) or none (NO).
+struct ProfileChoiceOption {
+    const char* keyword;
     Logical AnalysisOptions_Block::*flag_one;   // one profile applies to all load cases
     Logical AnalysisOptions_Block::*flag_all;   // every load case has its own profile
 };
 
-const ProfileChoiceLine kProfileChoiceLines[] = {
-    {"UseDistributedLoading ONE", "UseDistributedLoading ALL", "UseDistributedLoading NO",
-     &AnalysisOptions_Block::b_UseDistributedLoadingONE, &AnalysisOptions_Block::b_UseDistributedLoadingALL},
-    {"UseSoilMovement ONE", "UseSoilMovement ALL", "UseSoilMovement NO", &AnalysisOptions_Block::b_UseSoilMovementONE,
-     &AnalysisOptions_Block::b_UseSoilMovementALL},
+const ProfileChoiceOption kProfileChoiceOptions[] = {
+    {"UseDistributedLoading", &AnalysisOptions_Block::b_UseDistributedLoadingONE,
+     &AnalysisOptions_Block::b_UseDistributedLoadingALL},
+    {"UseSoilMovement", &AnalysisOptions_Block::b_UseSoilMovementONE, &AnalysisOptions_Block::b_UseSoilMovementALL},
 };
+
+// The other option lines, each written exactly as here; where a value
+// follows on the next line, what it is.
+struct OtherOptionLine {
+    const char* line;
+    const char* next_line;  // nullptr: no value line follows
+};
+
+const OtherOptionLine kOtherOptionLines[] = {
+    {"Units USCS", nullptr},
+    {"Units SI", nullptr},
+    {"ComputeEIOnly YES", nullptr},
+    {"ComputeEIOnly NO", nullptr},
+    {"Loading STATIC", nullptr},
+    {"Loading CYCLIC", "the number of load cycles"},
+    {"UsePYModifiers YES", nullptr},
+    {"UsePYModifiers NO", nullptr},
+    {"NumberPileIncrements", "the number of pile increments"},
+    {"IterationsLimit", "the iterations limit"},
+    {"MaxDeflectionLimit", "the limiting pile-head deflection"},
+    {"ConvergenceTolerance", "the convergence tolerance"},
+    {"PrintPYCurves YES", nullptr},
+    {"PrintPYCurves NO", nullptr},
+    {"ExtendPYCurvesMaximumDisp YES", nullptr},
+    {"ExtendPYCurvesMaximumDisp NO", nullptr},
+    {"PrintSummaryOnly YES", nullptr},
+    {"PrintSummaryOnly NO", "the print increment of the node tables"},
+    {"ComputeInteraction YES", "the design code: AASHTO, ACI318 or Eurocode2"},
+    {"ComputeInteraction NO", nullptr},
+};
+
+// The first word of a line (after any leading blanks).
+std::string First_Word(const std::string& line)
+{
+    size_t a = line.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    size_t b = line.find_first_of(" \t", a);
+    return line.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+bool Same_Ignoring_Case(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::toupper((unsigned char)a[k]) != std::toupper((unsigned char)b[k])) return false;
+    return true;
+}
+
+// Every option line written exactly, with the value-line note where one
+// follows, in the order of the tables.
+std::vector<OtherOptionLine> All_Option_Lines()
+{
+    static std::vector<std::string> texts;  // storage of the composed lines
+    std::vector<OtherOptionLine> lines;
+    if (texts.empty()) {
+        for (const FlagOption& f : kFlagOptions)
+            for (const char* v : {" YES", " NO"}) texts.push_back(std::string(f.keyword) + v);
+        for (const ProfileChoiceOption& c : kProfileChoiceOptions)
+            for (const char* v : {" ONE", " ALL", " NO"}) texts.push_back(std::string(c.keyword) + v);
+    }
+    for (const std::string& t : texts) lines.push_back({t.c_str(), nullptr});
+    for (const OtherOptionLine& o : kOtherOptionLines) lines.push_back(o);
+    return lines;
+}
+
+// An option line whose keyword is right (in any case, after any blanks) but
+// which is not one of that option's lines: a value the option does not
+// have, a value written in another case, a keyword in another case, extra
+// blanks or words, or a value on the keyword's line where it belongs on the
+// next (Input Data Error 43). The option would otherwise be left as it was.
+void Report_Bad_Option_Value(const std::string& line, const std::string& keyword)
+{
+    std::vector<std::string> forms;
+    for (const OtherOptionLine& o : All_Option_Lines()) {
+        if (First_Word(o.line) != keyword) continue;
+        std::string form = o.line;
+        if (o.next_line) form += ", then " + std::string(o.next_line) + " on the next line";
+        forms.push_back(form);
+    }
+    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+        OutUnit& u = Out(unit);
+        u << Endl << "**** Input Data Error No. 43 ****" << Endl << Endl
+          << "Problem:  The OPTIONS line \"" << line << "\" is not one of the lines of the option " << keyword << "."
+          << Endl
+          << "Solution: Write the option as one of these lines, exactly as shown (the same case, one blank, no"
+          << Endl << "          leading blank):" << Endl;
+        for (const std::string& f : forms) u << "          " << f << Endl;
+        u << Endl;
+    }
+    Record_Fatal_Error("INP00043", 143);
+}
+
+// A block keyword or END inside OPTIONS: the line END OPTIONS is missing, and
+// every block after it would be passed over (Input Data Error 45).
+void Report_Options_Not_Closed(const std::string& line)
+{
+    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+        Out(unit) << Endl << "**** Input Data Error No. 45 ****" << Endl << Endl
+                  << "Problem:  The line \"" << line << "\" stands inside the OPTIONS block: the line END OPTIONS"
+                  << Endl << "          is missing before it." << Endl
+                  << "Solution: Close the OPTIONS block with the line END OPTIONS." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00045", 145);
+}
+
+// A line that is no option line and does not begin with an option's keyword
+// (warning 3120): noted in the run messages at once and kept for the warning
+// summary of the report.
+void Note_Unused_Option_Line(const std::string& line)
+{
+    const int number = Input_Line_Number();
+    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+        Out(unit) << Endl << "**** Warning No. 3120 ****" << Endl << Endl
+                  << "Line " << Format_I(number, 0)
+                  << " of the input data file, in the OPTIONS block, is not an option line and was not used:" << Endl
+                  << line << Endl << Endl;
+    }
+    UnusedOptionLines_Block& u = UnusedOptionLines;
+    const int n = u.i_Number_of_Unused_Option_Lines + 1;
+    if (n <= kMaxUnusedOptionLines) {
+        u.i_Unused_Option_Line_Number(n) = number;
+        u.c_Unused_Option_Line(n) = line;
+    }
+    u.i_Number_of_Unused_Option_Lines = n;
+    Record_Warning(-3120);
+}
+
+// A line that matched no option line: blank lines are passed over; anything
+// else is reported, as an error where the line was meant for an option or a
+// block, as a warning otherwise.
+void Report_Unmatched_Option_Line(const std::string& line)
+{
+    const std::string word = First_Word(line);
+    if (word.empty()) return;
+    if (Is_Block_Keyword_Line(line)) {
+        Report_Options_Not_Closed(line);
+        return;
+    }
+    for (const OtherOptionLine& o : All_Option_Lines()) {
+        const std::string keyword = First_Word(o.line);
+        if (Same_Ignoring_Case(word, keyword)) {
+            Report_Bad_Option_Value(line, keyword);
+            return;
+        }
+    }
+    Note_Unused_Option_Line(line);
+}
 
 std::string Trim_Trailing_Blanks(const std::string& s)
 {
@@ -177,26 +325,29 @@ void Read_Interaction_Code(const std::string& option_line)
     }
 }
 
-// Acts on one option line; lines that match nothing are passed over.
-void Apply_Option_Line(const std::string& key)
+// Acts on one option line; false when the line is none of the option lines.
+bool Apply_Option_Line(const std::string& key)
 {
     AnalysisOptions_Block& ao = AnalysisOptions;
     AnalysisControl_Block& ac = AnalysisControl;
 
-    for (const FlagLine& f : kFlagLines) {
-        if (key == f.yes) { ao.*(f.flag) = kTrue; return; }
-        if (key == f.no) { ao.*(f.flag) = kFalse; return; }
+    for (const FlagOption& f : kFlagOptions) {
+        const std::string k = f.keyword;
+        if (key == k + " YES") { ao.*(f.flag) = kTrue; return true; }
+        if (key == k + " NO") { ao.*(f.flag) = kFalse; return true; }
     }
-    for (const ProfileChoiceLine& c : kProfileChoiceLines) {
-        if (key != c.one && key != c.all && key != c.no) continue;
-        ao.*(c.flag_one) = key == c.one ? kTrue : kFalse;
-        ao.*(c.flag_all) = key == c.all ? kTrue : kFalse;
-        return;
+    for (const ProfileChoiceOption& c : kProfileChoiceOptions) {
+        const std::string k = c.keyword;
+        if (key != k + " ONE" && key != k + " ALL" && key != k + " NO") continue;
+        ao.*(c.flag_one) = key == k + " ONE" ? kTrue : kFalse;
+        ao.*(c.flag_all) = key == k + " ALL" ? kTrue : kFalse;
+        return true;
     }
 
-    if (key == "Units USCS") ac.IUNITS = 1;
-    else if (key == "Units SI") ac.IUNITS = 2;
-    else if (key == "ComputeEIOnly YES") ac.i_Analysis_Type = ac.i_Analysis_EIOnly;
+    if (key == "Units USCS" || key == "Units SI") {
+        ac.IUNITS = key == "Units USCS" ? 1 : 2;
+        Options_Given.units = true;
+    } else if (key == "ComputeEIOnly YES") ac.i_Analysis_Type = ac.i_Analysis_EIOnly;
     else if (key == "ComputeEIOnly NO") ac.i_Analysis_Type = ac.i_Analysis_Lateral;
     else if (key == "Loading STATIC") ao.b_CyclicLoading = kFalse;
     else if (key == "Loading CYCLIC") {
@@ -209,19 +360,19 @@ void Apply_Option_Line(const std::string& key)
         ao.UsePYModifiers = kFalse;
         PYModifierTable.i_Num_PY_Modifiers = 0;
     } else if (key == "NumberPileIncrements") {
-        if (!Read_Int_Value(ac.NumberPileIncrements)) return;
+        if (!Read_Int_Value(ac.NumberPileIncrements)) return true;
         Options_Given.increments = true;
         Check_Pile_Increments();
     } else if (key == "IterationsLimit") {
-        if (!Read_Int_Value(ac.IterationsLimit)) return;
+        if (!Read_Int_Value(ac.IterationsLimit)) return true;
         Options_Given.iterations = true;
         Check_Iterations_Limit();
     } else if (key == "MaxDeflectionLimit") {
-        if (!Read_Real_Value(ac.MaxDeflectionLimit)) return;
+        if (!Read_Real_Value(ac.MaxDeflectionLimit)) return true;
         Options_Given.deflection_limit = true;
         Check_Deflection_Limit();
     } else if (key == "ConvergenceTolerance") {
-        if (!Read_Real_Value(ac.ConvergenceTolerance)) return;
+        if (!Read_Real_Value(ac.ConvergenceTolerance)) return true;
         Check_Convergence_Tolerance();
     } else if (key == "PrintPYCurves YES") {
         PYCurveState.PrintPYCurves = 1;
@@ -231,6 +382,8 @@ void Apply_Option_Line(const std::string& key)
         ao.b_PrintPYCurves = kFalse;
     } else if (key == "ExtendPYCurvesMaximumDisp YES") {
         PYCurveState.ExtendPYCurvesMaximumDisp = 1;
+    } else if (key == "ExtendPYCurvesMaximumDisp NO") {
+        PYCurveState.ExtendPYCurvesMaximumDisp = 0;
     } else if (key == "PrintSummaryOnly YES") {
         ao.PrintSummaryOnly = kTrue;
         ao.b_PrintFullReport = kFalse;
@@ -243,7 +396,10 @@ void Apply_Option_Line(const std::string& key)
         Read_Interaction_Code(key);
     } else if (key == "ComputeInteraction NO") {
         ao.ComputeInteraction = kFalse;
+    } else {
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -258,7 +414,7 @@ void Read_Analysis_Options()
         if (r != READ_OK) { Report_Read_Failure(r, kBlock); return; }
         const std::string key = Trim_Trailing_Blanks(line);
         if (key == "END OPTIONS") return;
-        Apply_Option_Line(key);
+        if (!Apply_Option_Line(key)) Report_Unmatched_Option_Line(key);
         if (RunState.i_Error_Code > 0) return;
     }
 }

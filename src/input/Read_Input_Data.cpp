@@ -1,7 +1,8 @@
 // The input file read from its second line to "END": each keyword line hands
 // its block to the block's reader; an unrecognised line ends the run with
-// Input Error 99. After "END" the controls that every lateral analysis needs
-// are checked and the axial-thrust table is built. Also the TITLE block.
+// Input Error 99. After "END" the unit system and the controls that every
+// lateral analysis needs are checked and the axial-thrust table is built.
+// Also the TITLE block.
 #include <string>
 
 #include "data/AnalysisControl.h"
@@ -59,6 +60,27 @@ const BlockEntry kBlocks[] = {
     {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Control},
 };
 
+// Every value is read and printed in the unit system of the input: it must
+// come from this input's OPTIONS, not from an earlier run or the zero that
+// selects no system at all.
+void Check_Unit_System_Given()
+{
+    if (Options_Given.units) return;
+    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+        Out(unit) << Endl << "**** Input Data Error No. 42 ****" << Endl << Endl
+                  << "Problem:  The OPTIONS of this input set no unit system (no line Units USCS or Units SI)." << Endl
+                  << "Solution: Give the line Units USCS or Units SI in the OPTIONS block, before the other blocks."
+                  << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00042", 142);
+}
+
+// The reader phase lasts while Read_Input_Data runs, whichever way it returns.
+struct Reader_Phase {
+    Reader_Phase() { Begin_Input_Reading(); }
+    ~Reader_Phase() { End_Input_Reading(); }
+};
+
 // A lateral analysis divides the pile into increments and iterates each load
 // case: its increments, iterations limit and deflection limit must come from
 // this input, not from a zero or an earlier run's value.
@@ -98,6 +120,15 @@ void Check_Lateral_Controls()
 
 } // namespace
 
+bool Is_Block_Keyword_Line(const std::string& line)
+{
+    const std::string key = Trim_Trailing_Blanks(line);
+    if (key == "END") return true;
+    for (const BlockEntry& b : kBlocks)
+        if (key == b.keyword) return true;
+    return false;
+}
+
 void Report_Unrecognized_Line(const std::string& line)
 {
     const std::string shown = FText<256>(Trim_Trailing_Blanks(line)).str();
@@ -111,6 +142,7 @@ void Report_Unrecognized_Line(const std::string& line)
 
 void Read_Input_Data()
 {
+    const Reader_Phase phase;
     Out(UNIT_RUNMSG) << "Input of data begun" << Endl;
     AnalysisOptions.UseOpppositeDirectionLoadforBatterandSoilMovement = kTrue;
     Options_Given = OptionLinesGiven();
@@ -136,6 +168,8 @@ void Read_Input_Data()
         if (RunState.i_Error_Code > 0) return;
     }
 
+    Check_Unit_System_Given();
+    if (RunState.i_Error_Code > 0) return;
     Check_Lateral_Controls();
     if (RunState.i_Error_Code > 0) return;
     Assign_Axial_Thrust_Table();
@@ -146,7 +180,7 @@ void Read_Problem_Title()
     Out(UNIT_RUNMSG) << "Reading title data" << Endl;
     std::string line;
     for (int i = 1; i <= 5; ++i) {
-        ReadResult r = Read_Input_Line(line);
+        ReadResult r = Read_Input_Line(line, true);  // a longer title line is cut to its field
         if (r != READ_OK) {
             Report_Read_Failure(r, "TITLE");
             return;

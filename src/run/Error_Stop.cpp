@@ -1,4 +1,5 @@
-// The error stop: the closing line of a fatal error and the run status; the
+// The error stop: the place in the input file of an error found while the
+// input is read, the closing line of a fatal error and the run status; the
 // warning register's recording of one warning.
 #include "run/Error_Stop.h"
 
@@ -7,7 +8,9 @@
 
 #include "data/FText.h"
 #include "data/RunState.h"
+#include "data/UnusedOptionLines.h"
 #include "data/WarningRegister.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 
 namespace quirn {
@@ -15,6 +18,9 @@ namespace quirn {
 void Record_Fatal_Error(const char* code_text, int number)
 {
     std::string code = FText<8>(code_text ? code_text : "").str();
+    // An input error found by the reader names the line it stands on, after
+    // the error's own text (nothing is written once the reader is done).
+    if (number >= 100 && number <= 199) Write_Input_Location();
     OutUnit& rpt = Out(UNIT_REPORT);
     if (number >= 1 && number <= 199) {
         rpt << Endl << Endl << "Quirn ended prematurely due to input error number " << code << Endl;
@@ -41,6 +47,16 @@ void Record_Warning(int code)
     } else {
         WarningRegister.i_Number_of_Warnings = n;
     }
+}
+
+void Clear_Load_Case_Warnings()
+{
+    WarningRegister.i_Warning_Count.fill(0);
+    WarningRegister.b_Warning_Printed.fill(kFalse);
+    // OPTIONS lines passed over by the reader concern the whole run, not one
+    // load case: their warning stands in every case's count.
+    const int unused = UnusedOptionLines.i_Number_of_Unused_Option_Lines;
+    for (int k = 1; k <= unused && k <= kWarningCountCap; ++k) Record_Warning(-3120);
 }
 
 void Refuse_Unavailable(const char* capability)

@@ -9,6 +9,9 @@ namespace quirn {
 void Record_Fatal_Error(const char* code_text, int number);
 // Counts one recording of a warning; the number is passed negated (-3030).
 void Record_Warning(int code);
+// Clears the warning counts and printed-once flags at the start of a load
+// case; warnings about the input as a whole are counted again at once.
+void Clear_Load_Case_Warnings();
 // The end-of-run summary of the warnings still counted; leaves in
 // i_Number_of_Warnings the number of distinct warning numbers counted.
 void Write_Warning_Summary();

@@ -265,8 +265,7 @@ bool Set_Up_Case(int lc, double saved_length)
     }
     Out(UNIT_RUNMSG) << "Computing lateral response of pile for load number " << I(lc) << Endl;
 
-    WarningRegister.i_Warning_Count.fill(0);
-    WarningRegister.b_Warning_Printed.fill(kFalse);
+    Clear_Load_Case_Warnings();
     A.Y_Node.fill(0.0);
 
     if (lrfd) {

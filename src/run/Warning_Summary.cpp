@@ -3,6 +3,7 @@
 // text from the table below.
 #include <string>
 
+#include "data/UnusedOptionLines.h"
 #include "data/WarningRegister.h"
 #include "report/File_Units.h"
 #include "report/Number_Format.h"
@@ -272,6 +273,15 @@ constexpr Warning_Text kWarningTexts[] = {
         "is greater than 3447.5 kPa. Please check your input data for correctness.",
         "",
         nullptr}},
+    {3120, 52, {
+        "",
+        "**** Warning - Unused Option Line ****",
+        "",
+        "A line of the OPTIONS block is not an option line and was not used: the",
+        "option it was meant to set keeps its earlier value. Check its spelling",
+        "against the option lines, which are written exactly (case, single blanks).",
+        "The lines passed over:",
+        nullptr}},
     {3261, 16, {
         "",
         "**** Warning ****",
@@ -324,6 +334,19 @@ constexpr bool fn_Flags_In_Register()
 }
 static_assert(fn_Flags_In_Register(), "warning text outside the register");
 
+// The OPTIONS lines passed over (warning 3120), each with its line number.
+void Write_Unused_Option_Lines()
+{
+    OutUnit& rpt = Out(UNIT_REPORT);
+    const UnusedOptionLines_Block& u = UnusedOptionLines;
+    const int n = u.i_Number_of_Unused_Option_Lines;
+    const int kept = n < kMaxUnusedOptionLines ? n : kMaxUnusedOptionLines;
+    for (int k = 1; k <= kept; ++k)
+        rpt << "  Line " << I(u.i_Unused_Option_Line_Number(k)) << ": " << u.c_Unused_Option_Line(k).trimmed() << Endl;
+    if (n > kept) rpt << "  and " << I(n - kept) << " more lines" << Endl;
+    rpt << Endl;
+}
+
 const Warning_Text* fn_Find_Warning_Text(int number)
 {
     for (const Warning_Text& t : kWarningTexts)
@@ -367,6 +390,7 @@ void Write_Warning_Summary()
         if (!text) continue;  // a number without a text gets its count line alone
         if (!Is_True(reg.b_Warning_Printed(text->flag))) {
             for (int n = 0; n < kMaxTextLines && text->lines[n]; ++n) rpt << text->lines[n] << Endl;
+            if (k == 3120) Write_Unused_Option_Lines();
         }
         reg.b_Warning_Printed(text->flag) = kTrue;
     }
