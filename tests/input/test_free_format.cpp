@@ -87,10 +87,12 @@ TEST_F(FreeFormat, EachStatementStartsOnANewLine)
     EXPECT_EQ(c, 5);
 }
 
-TEST_F(FreeFormat, LinesAreCutAt256CharactersAndCrRemoved)
+TEST_F(FreeFormat, LinesOfAt256CharactersAreReadWholeAndCrRemoved)
 {
-    const std::string long_line = std::string(300, 'x');
-    Open_Input(long_line + "\r\n" + "END\r\n" + std::string(256, 'y') + "\r\n");
+    // The first line is the tag line, of which only the first token counts:
+    // it is cut, never refused.
+    Open_Input(std::string(300, 'x') + "\r\n" + "END\r\n" + std::string(256, 'y') + "\r\n"
+               + "1 2" + std::string(300, ' ') + "\t \r\n");
     std::string line;
     ASSERT_EQ(Read_Input_Line(line), READ_OK);
     EXPECT_EQ(line, std::string(256, 'x'));
@@ -98,17 +100,45 @@ TEST_F(FreeFormat, LinesAreCutAt256CharactersAndCrRemoved)
     EXPECT_EQ(line, "END");
     ASSERT_EQ(Read_Input_Line(line), READ_OK);
     EXPECT_EQ(line, std::string(256, 'y'));
+    EXPECT_EQ(Input_Line_Number(), 3);
+    // Blanks and tabs past column 256 do not make a line too long.
+    ASSERT_EQ(Read_Input_Line(line), READ_OK);
+    EXPECT_EQ(line.substr(0, 3), "1 2");
     EXPECT_EQ(Read_Input_Line(line), READ_END_OF_FILE);
 }
 
-TEST_F(FreeFormat, ValueBeyondColumn256IsNotRead)
+TEST_F(FreeFormat, LineRunningPastColumn256IsRefusedNotCut)
 {
-    // The third value starts in column 257: the statement goes on to the
-    // next line for it.
-    Open_Input("1 2" + std::string(253, ' ') + "9\n3\n");
+    // The third value starts in column 257: cut, the statement would take
+    // the next line's 3 for it.
+    const std::string long_line = "1 2" + std::string(253, ' ') + "9";
+    Open_Input("RIREVA10\n" + long_line + "\n3\n");
+    std::string tag;
+    ASSERT_EQ(Read_Input_Line(tag), READ_OK);
+    Begin_Input_Reading();
     int a = 0, b = 0, c = 0;
-    ASSERT_EQ(Read_Free_Format({a, b, c}), READ_OK);
-    EXPECT_EQ(c, 3);
+    const ReadResult r = Read_Free_Format({a, b, c});
+    ASSERT_EQ(r, READ_LINE_TOO_LONG);
+    EXPECT_EQ(c, 0);
+    Report_Read_Failure(r, "LOADING");
+    End_Input_Reading();
+    EXPECT_EQ(RunState.i_Error_Code, 144);
+    for (const std::string& text : {Report(), Messages()}) {
+        EXPECT_TRUE(Contains(text, "**** Input Data Error No. 44 ****\n\nProblem:  A line of the LOADING data has 257 "
+                                   "characters (blanks at its end not counted); a line holds at most 256.\n"))
+            << text;
+        // The line is shown cut to 256 characters, blanks at the end removed.
+        EXPECT_TRUE(Contains(text, "Location: line 2 of the input data file:\n1 2 ...\n")) << text;
+    }
+}
+
+TEST_F(FreeFormat, TitleLineMayBeCutToItsField)
+{
+    Open_Input("RIREVA10\n" + std::string(260, 't') + "\n");
+    std::string line;
+    ASSERT_EQ(Read_Input_Line(line), READ_OK);
+    ASSERT_EQ(Read_Input_Line(line, true), READ_OK);
+    EXPECT_EQ(line, std::string(256, 't'));
 }
 
 TEST_F(FreeFormat, TextItemTakesFirstValueCutToLength)
@@ -135,20 +165,23 @@ TEST_F(FreeFormat, TextItemTakesFirstValueCutToLength)
 
 TEST_F(FreeFormat, ReadFailureIsNumberedInputErrorNamingTheBlock)
 {
-    Open_Input("1 2x 3\n");
+    Open_Input("7\n1 2x 3\n");
+    Begin_Input_Reading();
     int i = 0;
     double a = 0, b = 0;
     ReadResult r = Read_Free_Format({i, a, b});
     ASSERT_EQ(r, READ_BAD_VALUE);
     Report_Read_Failure(r, "LOADING");
+    End_Input_Reading();
     EXPECT_EQ(RunState.i_Error_Code, 191);
     const std::string rpt = Report();
     const std::string msg = Messages();
     for (const std::string& text : {rpt, msg}) {
         EXPECT_TRUE(Contains(text, "**** Input Data Error No. 91 ****"));
         EXPECT_TRUE(Contains(text, "Problem:  A value in the LOADING data is not a number of the required kind: \"2x\"."));
-        EXPECT_TRUE(Contains(text, "1 2x 3"));
         EXPECT_TRUE(Contains(text, "Solution:"));
+        // The statement began on line 1; the bad value stands on line 2.
+        EXPECT_TRUE(Contains(text, "\nLocation: line 2 of the input data file:\n1 2x 3\n\n")) << text;
     }
     EXPECT_TRUE(Contains(rpt, "Quirn ended prematurely due to input error number INP00091"));
 }

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "Input_Test_Support.h"
+#include "../Block_Reset.h"
 #include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
 #include "data/PileSolutionScalars.h"
 #include "data/RunState.h"
+#include "data/UnusedOptionLines.h"
+#include "data/WarningRegister.h"
 #include "input/Input_Reader.h"
 
 using namespace quirn;
@@ -19,6 +22,11 @@ namespace {
 
 class Options : public InputTest {
 protected:
+    void SetUp() override
+    {
+        InputTest::SetUp();
+        Zero_Block(WarningRegister);
+    }
     int Read(const std::string& body)
     {
         Open_Input(body + "END OPTIONS\n");
@@ -41,15 +49,145 @@ TEST_F(Options, EndOptionsAloneClearsOnlyTheExtendSwitch)
     EXPECT_TRUE(Contains(Messages(), "Reading analysis options\n"));
 }
 
-TEST_F(Options, LinesAreComparedExactly)
+TEST_F(Options, LineWithAnOptionsKeywordButNotOneOfItsLinesIsInputError43)
 {
-    AnalysisControl.IUNITS = 1;
-    EXPECT_EQ(Read("Units  SI\nunits SI\n Units SI\nOPTIONS\nTITLE\n"), 0);
-    EXPECT_EQ(AnalysisControl.IUNITS, 1);
-    TearDown();
-    SetUp();
-    EXPECT_EQ(Read("Units SI   \n"), 0);
+    // Each of these would leave its option as it was: a typed value of
+    // another case or spelling, a keyword of another case, extra or leading
+    // blanks, a value on the keyword's own line.
+    const struct {
+        const char* line;
+        const char* forms;  // what the solution lists
+    } cases[] = {
+        {"Units USC", "          Units USCS\n          Units SI\n"},
+        {"Loading Cyclic", "          Loading STATIC\n          Loading CYCLIC, then the number of load cycles on the next line\n"},
+        {"Units  SI", "          Units SI\n"},
+        {"units SI", "          Units SI\n"},
+        {" Units SI", "          Units SI\n"},
+        {"UseLRFD yes", "          UseLRFD YES\n          UseLRFD NO\n"},
+        {"USELRFD YES", "          UseLRFD YES\n"},
+        {"UseSoilMovement BOTH", "          UseSoilMovement ONE\n          UseSoilMovement ALL\n          UseSoilMovement NO\n"},
+        {"NumberPileIncrements 100", "          NumberPileIncrements, then the number of pile increments on the next line\n"},
+        {"ComputeEIOnly", "          ComputeEIOnly YES\n          ComputeEIOnly NO\n"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        AnalysisControl.IUNITS = 1;
+        AnalysisOptions.b_CyclicLoading = kFalse;
+        EXPECT_EQ(Read(std::string("UseTipShear NO\n") + c.line + "\nUnits SI\n"), 143) << c.line;
+        EXPECT_EQ(AnalysisControl.IUNITS, 1) << c.line;  // the block stopped at the line
+        for (const std::string& text : {Report(), Messages()}) {
+            EXPECT_TRUE(Contains(text, std::string("**** Input Data Error No. 43 ****\n\nProblem:  The OPTIONS line \"")
+                                           + c.line + "\" is not one of the lines of the option"))
+                << text;
+            EXPECT_TRUE(Contains(text, c.forms)) << c.line << "\n" << text;
+        }
+        EXPECT_TRUE(Contains(Report(), "Quirn ended prematurely due to input error number INP00043"));
+    }
+}
+
+TEST_F(Options, LineThatIsNoOptionIsWarning3120WithItsLineNumber)
+{
+    EXPECT_EQ(Read("Units SI\nUseLFRD YES\n\n   \nDistributedLoading ONE\n"), 0);
     EXPECT_EQ(AnalysisControl.IUNITS, 2);
+    EXPECT_EQ(WarningRegister.i_Warning_Count(3120), 2);  // blank lines pass unnoticed
+    const UnusedOptionLines_Block& u = UnusedOptionLines;
+    ASSERT_EQ(u.i_Number_of_Unused_Option_Lines, 2);
+    EXPECT_EQ(u.i_Unused_Option_Line_Number(1), 2);
+    EXPECT_EQ(u.c_Unused_Option_Line(1).trimmed(), "UseLFRD YES");
+    EXPECT_EQ(u.i_Unused_Option_Line_Number(2), 5);
+    EXPECT_EQ(u.c_Unused_Option_Line(2).trimmed(), "DistributedLoading ONE");
+    EXPECT_TRUE(Contains(Messages(), "**** Warning No. 3120 ****\n\nLine 5 of the input data file, in the OPTIONS block, "
+                                     "is not an option line and was not used:\nDistributedLoading ONE\n"));
+}
+
+TEST_F(Options, BlockKeywordBeforeEndOptionsIsInputError45)
+{
+    for (const char* line : {"LOADING", "SOIL LAYERS  ", "END"}) {
+        TearDown();
+        SetUp();
+        EXPECT_EQ(Read(std::string("Units SI\n") + line + "\n1\n"), 145) << line;
+        EXPECT_TRUE(Contains(Messages(), "END OPTIONS\n          is missing before it.")) << line;
+    }
+}
+
+TEST_F(Options, EveryOptionLineStillActs)
+{
+    const struct {
+        const char* lines;
+        int (*value)();
+        int expected;
+    } cases[] = {
+        {"Units USCS\n", [] { return AnalysisControl.IUNITS; }, 1},
+        {"Units SI\n", [] { return AnalysisControl.IUNITS; }, 2},
+        {"UseLRFD YES\n", [] { return AnalysisOptions.UseLRFD; }, kTrue},
+        {"UseLRFD NO\n", [] { return AnalysisOptions.UseLRFD; }, kFalse},
+        {"UseLayeringCorrection YES\n", [] { return AnalysisOptions.UseLayeringCorrection; }, kTrue},
+        {"UseLayeringCorrection NO\n", [] { return AnalysisOptions.UseLayeringCorrection; }, kFalse},
+        {"UseinSoilsofSameType YES\n", [] { return AnalysisOptions.UseinSoilsofSameType; }, kTrue},
+        {"UseinSoilsofSameType NO\n", [] { return AnalysisOptions.UseinSoilsofSameType; }, kFalse},
+        {"UseOpppositeDirectionLoadforBatterandSoilMovement YES\n",
+         [] { return AnalysisOptions.UseOpppositeDirectionLoadforBatterandSoilMovement; }, kTrue},
+        {"UseOpppositeDirectionLoadforBatterandSoilMovement NO\n",
+         [] { return AnalysisOptions.UseOpppositeDirectionLoadforBatterandSoilMovement; }, kFalse},
+        {"ComputeEIOnly YES\n", [] { return AnalysisControl.i_Analysis_Type; }, 2},
+        {"ComputeEIOnly NO\n", [] { return AnalysisControl.i_Analysis_Type; }, 3},
+        {"Loading STATIC\n", [] { return AnalysisOptions.b_CyclicLoading; }, kFalse},
+        {"Loading CYCLIC\n50\n", [] { return (int)PileSolutionScalars.rd_NumberOfCycles; }, 50},
+        {"UsePYModifiers YES\n", [] { return PYModifierTable.i_Num_PY_Modifiers; }, 1},
+        {"UsePYModifiers NO\n", [] { return AnalysisOptions.UsePYModifiers; }, kFalse},
+        {"UseTipShear YES\n", [] { return AnalysisOptions.UseTipShear; }, kTrue},
+        {"UseTipShear NO\n", [] { return AnalysisOptions.UseTipShear; }, kFalse},
+        {"UseTipMoment YES\n", [] { return AnalysisOptions.UseTipMoment; }, kTrue},
+        {"UseTipMoment NO\n", [] { return AnalysisOptions.UseTipMoment; }, kFalse},
+        {"UseDistributedLoading ONE\n", [] { return AnalysisOptions.b_UseDistributedLoadingONE; }, kTrue},
+        {"UseDistributedLoading ALL\n", [] { return AnalysisOptions.b_UseDistributedLoadingALL; }, kTrue},
+        {"UseDistributedLoading NO\n", [] { return AnalysisOptions.b_UseDistributedLoadingALL; }, kFalse},
+        {"UseSoilMovement ONE\n", [] { return AnalysisOptions.b_UseSoilMovementONE; }, kTrue},
+        {"UseSoilMovement ALL\n", [] { return AnalysisOptions.b_UseSoilMovementALL; }, kTrue},
+        {"UseSoilMovement NO\n", [] { return AnalysisOptions.b_UseSoilMovementONE; }, kFalse},
+        {"ComputeKmatrix YES\n", [] { return AnalysisOptions.ComputeKmatrix; }, kTrue},
+        {"ComputeKmatrix NO\n", [] { return AnalysisOptions.ComputeKmatrix; }, kFalse},
+        {"ComputePushover YES\n", [] { return AnalysisOptions.ComputePushover; }, kTrue},
+        {"ComputePushover NO\n", [] { return AnalysisOptions.ComputePushover; }, kFalse},
+        {"ComputePileBuckling YES\n", [] { return AnalysisOptions.ComputePileBuckling; }, kTrue},
+        {"ComputePileBuckling NO\n", [] { return AnalysisOptions.ComputePileBuckling; }, kFalse},
+        {"NumberPileIncrements\n120\n", [] { return AnalysisControl.NumberPileIncrements; }, 120},
+        {"IterationsLimit\n70\n", [] { return AnalysisControl.IterationsLimit; }, 70},
+        {"MaxDeflectionLimit\n3\n", [] { return (int)AnalysisControl.MaxDeflectionLimit; }, 3},
+        {"ConvergenceTolerance\n2.0\n", [] { return (int)AnalysisControl.ConvergenceTolerance; }, 2},
+        {"PrintPYCurves YES\n", [] { return PYCurveState.PrintPYCurves; }, 1},
+        {"PrintPYCurves NO\n", [] { return AnalysisOptions.b_PrintPYCurves; }, kFalse},
+        {"ExtendPYCurvesMaximumDisp YES\n", [] { return PYCurveState.ExtendPYCurvesMaximumDisp; }, 1},
+        {"ExtendPYCurvesMaximumDisp YES\nExtendPYCurvesMaximumDisp NO\n",
+         [] { return PYCurveState.ExtendPYCurvesMaximumDisp; }, 0},
+        {"PrintSummaryOnly YES\n", [] { return AnalysisOptions.PrintSummaryOnly; }, kTrue},
+        {"PrintSummaryOnly NO\n7\n", [] { return PileSolutionScalars.i_PrintIncrement; }, 7},
+        {"PrintNarrowReport YES\n", [] { return AnalysisOptions.PrintNarrowReport; }, kTrue},
+        {"PrintNarrowReport NO\n", [] { return AnalysisOptions.PrintNarrowReport; }, kFalse},
+        {"ComputeShearCapacity YES\n", [] { return AnalysisOptions.ComputeShearCapacity; }, kTrue},
+        {"ComputeShearCapacity NO\n", [] { return AnalysisOptions.ComputeShearCapacity; }, kFalse},
+        {"ComputeInteraction YES\nAASHTO\n", [] { return AnalysisControl.i_InteractionCode; }, 1},
+        {"ComputeInteraction YES\nEurocode2\n", [] { return AnalysisControl.i_InteractionCode; }, 3},
+        {"ComputeInteraction NO\n", [] { return AnalysisOptions.ComputeInteraction; }, kFalse},
+        // Trailing blanks do not count.
+        {"Units SI   \n", [] { return AnalysisControl.IUNITS; }, 2},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        // Start from the opposite of every flag, so each line must act.
+        AnalysisOptions.UseLRFD = AnalysisOptions.UseLayeringCorrection = AnalysisOptions.UseinSoilsofSameType = kTrue;
+        AnalysisOptions.UseOpppositeDirectionLoadforBatterandSoilMovement = AnalysisOptions.UseTipShear = kTrue;
+        AnalysisOptions.UseTipMoment = AnalysisOptions.ComputeKmatrix = AnalysisOptions.ComputePushover = kTrue;
+        AnalysisOptions.ComputePileBuckling = AnalysisOptions.PrintNarrowReport = kTrue;
+        AnalysisOptions.ComputeShearCapacity = AnalysisOptions.ComputeInteraction = kTrue;
+        AnalysisOptions.b_UseDistributedLoadingALL = AnalysisOptions.b_UseSoilMovementONE = kTrue;
+        AnalysisOptions.UsePYModifiers = AnalysisOptions.b_PrintPYCurves = AnalysisOptions.b_CyclicLoading = kTrue;
+        EXPECT_EQ(Read(c.lines), 0) << c.lines;
+        EXPECT_EQ(c.value(), c.expected) << c.lines;
+        EXPECT_EQ(WarningRegister.i_Warning_Count(3120), 0) << c.lines;
+    }
 }
 
 TEST_F(Options, FlagsAndValues)
@@ -148,7 +286,7 @@ TEST_F(Options, ErrorStopsTheBlockAtOnce)
 
 TEST_F(Options, MissingEndOptionsIsAReadFailure)
 {
-    Open_Input("Units SI\nLOADING\n1\n");
+    Open_Input("Units SI\nIterationsLimit\n100\n");
     Read_Analysis_Options();
     EXPECT_EQ(RunState.i_Error_Code, 191);
     EXPECT_EQ(AnalysisControl.IUNITS, 2);

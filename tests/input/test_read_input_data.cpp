@@ -40,7 +40,7 @@ protected:
 };
 
 const char* const kLateralOptions =
-    "OPTIONS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n";
+    "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n";
 
 } // namespace
 
@@ -134,13 +134,14 @@ TEST_F(ReadInput, LateralRunNeedsItsControlsFromThisInput)
     AnalysisControl.NumberPileIncrements = 100;
     AnalysisControl.IterationsLimit = 100;
     AnalysisControl.MaxDeflectionLimit = 100.0;
-    EXPECT_EQ(Read_Text("RIREVA10\nEND\n"), 155);
+    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n"), 155);
     TearDown();
     SetUp();
-    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nNumberPileIncrements\n100\nEND OPTIONS\nEND\n"), 181);
+    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nUnits SI\nNumberPileIncrements\n100\nEND OPTIONS\nEND\n"), 181);
     TearDown();
     SetUp();
-    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nNumberPileIncrements\n100\nIterationsLimit\n30\nEND OPTIONS\nEND\n"), 175);
+    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n30\nEND OPTIONS\nEND\n"),
+              175);
     EXPECT_TRUE(Contains(Report(), "**** Input Data Error No. 75 ****"));
     TearDown();
     SetUp();
@@ -149,5 +150,88 @@ TEST_F(ReadInput, LateralRunNeedsItsControlsFromThisInput)
 
 TEST_F(ReadInput, EIOnlyRunNeedsNoPileControls)
 {
-    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nComputeEIOnly YES\nEND OPTIONS\nEND\n"), 0);
+    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\nEND\n"), 0);
+}
+
+TEST_F(ReadInput, RunWithoutAUnitSystemOfItsOwnIsInputError42)
+{
+    // An earlier run left a unit system; this input sets none, or only an
+    // unrecognised one.
+    for (const char* units : {"", "Unit SI\n"}) {
+        TearDown();
+        SetUp();
+        AnalysisControl.IUNITS = 2;
+        EXPECT_EQ(Read_Text(std::string("RIREVA10\nOPTIONS\n") + units
+                            + "ComputeEIOnly YES\nEND OPTIONS\nEND\n"),
+                  142)
+            << units;
+        for (const std::string& text : {Report(), Messages()})
+            EXPECT_TRUE(Contains(text, "**** Input Data Error No. 42 ****\n\nProblem:  The OPTIONS of this input set no "
+                                       "unit system (no line Units USCS or Units SI).\n"))
+                << text;
+    }
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Read_Text("RIREVA10\nEND\n"), 142);
+}
+
+TEST_F(ReadInput, EveryInputErrorOfTheReaderNamesItsLineInBothFiles)
+{
+    const struct {
+        const char* text;
+        int status;
+        const char* location;
+    } cases[] = {
+        // an unrecognised line at block level
+        {"RIREVA10\nOPTIONS\nUnits SI\nEND OPTIONS\nSOIL LAYER\nEND\n", 199,
+         "Location: line 5 of the input data file:\nSOIL LAYER\n"},
+        // a real given for an integer on the second line of a statement
+        {"RIREVA10\nOPTIONS\nUnits USCS\nEND OPTIONS\nLOADING\n1\n1\n2.5 1000.0 0.0 0.0 1\nEND\n", 191,
+         "Location: line 8 of the input data file:\n2.5 1000.0 0.0 0.0 1\n"},
+        // a range check of a value line
+        {"RIREVA10\nTITLE\n\n\n\n\n\nOPTIONS\nUnits SI\nNumberPileIncrements\n  39\nEND OPTIONS\nEND\n", 155,
+         "Location: line 11 of the input data file:\n  39\n"},
+        // an option line not written as one of the option's lines
+        {"RIREVA10\nOPTIONS\nUnits USC\nEND OPTIONS\nEND\n", 143, "Location: line 3 of the input data file:\nUnits USC\n"},
+        // the file ends inside a block
+        {"RIREVA10\nOPTIONS\nUnits SI\nEND OPTIONS\nLOADING\n2\n1 1 1000.0 0.0 0.0 1\n", 191,
+         "Location: the input data file ends after line 7, which reads:\n1 1 1000.0 0.0 0.0 1\n"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        EXPECT_EQ(Read_Text(c.text), c.status) << c.text;
+        const std::string rpt = Report();
+        for (const std::string& text : {rpt, Messages()}) EXPECT_TRUE(Contains(text, c.location)) << c.text << "\n" << text;
+        // after the error's own text, before the closing line of the error stop
+        EXPECT_LT(rpt.find("Location: "), rpt.find("Quirn ended prematurely")) << rpt;
+    }
+}
+
+TEST_F(ReadInput, OverLongDataLineIsInputError44NotAStatementRunningOn)
+{
+    // A first load case whose line runs past column 256: cut, its axial
+    // thrust would come from the next line and case 2 from the one after.
+    const std::string long_line = "1 1 1000.0 0.0" + std::string(240, ' ') + "5000.0 1";
+    EXPECT_EQ(Read_Text(std::string("RIREVA10\nOPTIONS\nUnits USCS\nEND OPTIONS\nLOADING\n2\n") + long_line
+                        + "\n2 1 2000.0 0.0 0.0 1\n3 1 5.0 0.0 0.0 1\nEND\n"),
+              144);
+    for (const std::string& text : {Report(), Messages()}) {
+        EXPECT_TRUE(Contains(text, "Problem:  A line of the LOADING data has 262 characters")) << text;
+        EXPECT_TRUE(Contains(text, "Location: line 7 of the input data file:\n" + long_line.substr(0, 256) + " ...\n"));
+    }
+    // A keyword line, an option line and a title line.
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Read_Text("RIREVA10\nEND" + std::string(254, ' ') + "x\n"), 144);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Read_Text("RIREVA10\nOPTIONS\nUnits SI" + std::string(250, ' ') + "x\nEND OPTIONS\nEND\n"), 144);
+    EXPECT_TRUE(Contains(Report(), "Problem:  A line of the OPTIONS data has 259 characters"));
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Read_Text(std::string("RIREVA10\nTITLE\n") + std::string(300, 'T') + "\n\n\n\n\n" + kLateralOptions
+                        + "END\n"),
+              0);
+    EXPECT_EQ(ProblemTitle.c_Title_Line(1).str(), std::string(256, 'T'));
 }
