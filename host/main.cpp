@@ -5,13 +5,15 @@
 // report, the plot file and the run-message file), calls the engine's entry
 // point LGO in that directory, and prints one line per run with the status,
 // its meaning and the paths of the outputs. Several inputs run one after the
-// other in this one process, as a host application calls the engine.
+// other in this one process, as a host application calls the engine. The
+// exit status tells a batch script whether every run gave results it can use.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "run/LGO.h"
@@ -34,7 +36,13 @@ const char* kUsage =
     "One line is printed per run: the status, its meaning and the output paths.\n"
     "Status: 0 normal end; 100+N input error N; 200+N runtime error N; 999 internal\n"
     "error; -500 some load case without solution; -300 several warnings; -W the\n"
-    "single warning W. The exit status is 0 when no run ended with an error.\n";
+    "single warning W.\n"
+    "\n"
+    "Exit status: 0 when every run ended normally or with warnings only (status 0,\n"
+    "-300 or -W: read the warning summary of the report); 1 when any run ended with\n"
+    "an input, runtime or internal error, or with a load case without solution\n"
+    "(-500), or could not be started (an input file that does not exist or cannot\n"
+    "be read: nothing is written beside it); 2 for a wrong command line.\n";
 
 std::string Meaning(int status)
 {
@@ -71,6 +79,31 @@ std::string Join(const std::string& dir, const std::string& name)
     return dir == "." ? name : (dir == "/" ? "/" + name : dir + "/" + name);
 }
 
+// The run's results cannot be used as they stand: an error of any kind, a
+// load case without solution, or a run the host could not start (1000).
+bool Run_Failed(int status) { return status > 0 || status == -500; }
+
+// The input is a file this process can read; else says why, writing nothing.
+bool Input_Is_Readable(const std::string& input)
+{
+    struct stat st;
+    if (stat(input.c_str(), &st) != 0) {
+        std::printf("%s: cannot read the input file: %s\n", input.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        std::printf("%s: cannot read the input file: it is a directory\n", input.c_str());
+        return false;
+    }
+    FILE* f = std::fopen(input.c_str(), "rb");
+    if (!f) {
+        std::printf("%s: cannot read the input file: %s\n", input.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
 // Runs one input; returns the engine's status, or 1000 when the host could
 // not prepare the run.
 int Run_One(const std::string& input, int decimal_mode)
@@ -80,6 +113,7 @@ int Run_One(const std::string& input, int decimal_mode)
         std::printf("%s: not a usable input file name\n", input.c_str());
         return 1000;
     }
+    if (!Input_Is_Readable(input)) return 1000;
     const std::string report = p.stem + ".rpt", plot = p.stem + ".plt", msgs = p.stem + ".msg";
 
     char cwd[4096];
@@ -140,7 +174,7 @@ int main(int argc, char** argv)
     bool failed = false;
     for (const std::string& in : inputs) {
         int status = Run_One(in, decimal_mode);
-        if (status > 0) failed = true;
+        if (Run_Failed(status)) failed = true;
     }
     return failed ? 1 : 0;
 }
