@@ -69,7 +69,10 @@ TEST_F(EchoOpening, BannerFilesAndDateOpenTheReport)
 TEST_F(EchoOpening, RelativeNameTakesTheCurrentDirectoryAndLongExtensionIsCut)
 {
     Set_Valid_Lateral_Problem();
-    RunFiles.c_Input_File = "pile.lpile";
+    RunFiles.c_Input_File = "pile.txt";
+    // An extension longer than its field of five characters (the dot and
+    // four) is cut: shown with an output file's name.
+    RunFiles.c_RunMsg_File = "pile.messages";
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     ASSERT_EQ(chdir(dir_.c_str()), 0);
@@ -79,7 +82,8 @@ TEST_F(EchoOpening, RelativeNameTakesTheCurrentDirectoryAndLongExtensionIsCut)
     ASSERT_EQ(chdir(cwd), 0);
     const std::string rpt = Report();
     EXPECT_TRUE(Contains(rpt, "Path to file locations:\n" + std::string(here) + "/\n")) << rpt.substr(0, 1500);
-    EXPECT_TRUE(Contains(rpt, "Name of input data file:      pile.lpil\n"));
+    EXPECT_TRUE(Contains(rpt, "Name of input data file:      pile.txt\n"));
+    EXPECT_TRUE(Contains(rpt, "Name of runtime message file: pile.mess\n"));
 }
 
 TEST_F(EchoOpening, NarrowLayoutSplitsALongDirectoryIntoLinesOf80)
@@ -87,7 +91,7 @@ TEST_F(EchoOpening, NarrowLayoutSplitsALongDirectoryIntoLinesOf80)
     Set_Valid_Lateral_Problem();
     AnalysisOptions.PrintNarrowReport = kTrue;
     const std::string deep = "/" + std::string(90, 'd') + "/";
-    RunFiles.c_Input_File = deep + "in.dat";
+    RunFiles.c_Input_File = deep + "in.txt";
     Run_Echo();
     const std::vector<std::string> lines = Report_Lines();
     size_t k = 0;
@@ -99,7 +103,7 @@ TEST_F(EchoOpening, NarrowLayoutSplitsALongDirectoryIntoLinesOf80)
     EXPECT_EQ(lines[k + 4], "Name of the input data file:      ");
     // The name buffer is the base name and the five-character extension field,
     // written as one full line of 80 characters.
-    EXPECT_EQ(lines[k + 5], "in.dat" + std::string(74, ' '));
+    EXPECT_EQ(lines[k + 5], "in.txt" + std::string(74, ' '));
 }
 
 // Through the entry point: an input without the tag leaves the blocks as a
