@@ -110,20 +110,23 @@ bool Same_Ignoring_Case(const std::string& a, const std::string& b)
     return true;
 }
 
-// Every option line written exactly, with the value-line note where one
-// follows, in the order of the tables.
-std::vector<OtherOptionLine> All_Option_Lines()
+// One option line written exactly, with what its value line holds where one
+// follows.
+struct OptionLineForm {
+    std::string line;
+    const char* next_line;  // nullptr: no value line follows
+};
+
+// Every option line, in the order of the tables (built only when a line is
+// to be reported).
+std::vector<OptionLineForm> All_Option_Lines()
 {
-    static std::vector<std::string> texts;  // storage of the composed lines
-    std::vector<OtherOptionLine> lines;
-    if (texts.empty()) {
-        for (const FlagOption& f : kFlagOptions)
-            for (const char* v : {" YES", " NO"}) texts.push_back(std::string(f.keyword) + v);
-        for (const ProfileChoiceOption& c : kProfileChoiceOptions)
-            for (const char* v : {" ONE", " ALL", " NO"}) texts.push_back(std::string(c.keyword) + v);
-    }
-    for (const std::string& t : texts) lines.push_back({t.c_str(), nullptr});
-    for (const OtherOptionLine& o : kOtherOptionLines) lines.push_back(o);
+    std::vector<OptionLineForm> lines;
+    for (const FlagOption& f : kFlagOptions)
+        for (const char* v : {" YES", " NO"}) lines.push_back({std::string(f.keyword) + v, nullptr});
+    for (const ProfileChoiceOption& c : kProfileChoiceOptions)
+        for (const char* v : {" ONE", " ALL", " NO"}) lines.push_back({std::string(c.keyword) + v, nullptr});
+    for (const OtherOptionLine& o : kOtherOptionLines) lines.push_back({o.line, o.next_line});
     return lines;
 }
 
@@ -135,7 +138,7 @@ std::vector<OtherOptionLine> All_Option_Lines()
 void Report_Bad_Option_Value(const std::string& line, const std::string& keyword)
 {
     std::vector<std::string> forms;
-    for (const OtherOptionLine& o : All_Option_Lines()) {
+    for (const OptionLineForm& o : All_Option_Lines()) {
         if (First_Word(o.line) != keyword) continue;
         std::string form = o.line;
         if (o.next_line) form += ", then " + std::string(o.next_line) + " on the next line";
@@ -200,7 +203,7 @@ void Report_Unmatched_Option_Line(const std::string& line)
         Report_Options_Not_Closed(line);
         return;
     }
-    for (const OtherOptionLine& o : All_Option_Lines()) {
+    for (const OptionLineForm& o : All_Option_Lines()) {
         const std::string keyword = First_Word(o.line);
         if (Same_Ignoring_Case(word, keyword)) {
             Report_Bad_Option_Value(line, keyword);
