@@ -11,30 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "../e2e/Run_In_Child.h"
+#include "Example_Runs.h"
 
 using namespace quirn_test;
 
 namespace {
 
-struct Example_Run {
-    int status = -99999;
-    std::string report, plot, msgs;
-};
-
-Example_Run Run_Example(const std::string& name)
-{
-    Example_Run r;
-    const std::string dir = Make_Temp_Dir();
-    Write_File(dir + "/input.txt", Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/" + name));
-    Write_Names(dir);
-    r.status = Run_LGO_In_Child(dir);
-    r.report = Read_File(dir + "/report.txt");
-    r.plot = Read_File(dir + "/plot.txt");
-    r.msgs = Read_File(dir + "/msgs.txt");
-    Remove_Tree(dir);
-    return r;
-}
+Example_Run Run_Example(const std::string& name) { return Run_Input_Text(Example_With(name, "", "")); }
 
 bool Ended_Normally(const Example_Run& r)
 {

@@ -9,17 +9,11 @@
 
 #include <dirent.h>
 
-#include "../e2e/Run_In_Child.h"
+#include "../examples/Example_Runs.h"
 
 using namespace quirn_test;
 
 namespace {
-
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-    std::string operator/(const std::string& f) const { return path + "/" + f; }
-};
 
 struct Host_Result {
     int exit_status = -1;
@@ -57,11 +51,7 @@ int Files_In(const std::string& dir)
 
 std::string Soft_Clay_Example_With(const std::string& from, const std::string& to)
 {
-    std::string text = Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt");
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
+    return Example_With("pipe_in_soft_clay_uscs.txt", from, to);
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -84,7 +74,7 @@ TEST(Host, ExitStatusFollowsWhetherTheResultsCanBeUsed)
         {"an input error", Soft_Clay_Example_With("Units USCS\n", "Units USC\n"), 143, 1},
     };
     for (const auto& c : cases) {
-        TempDir d;
+        Example_Dir d;
         Write_File(d / "pile.txt", c.input);
         const Host_Result r = Run_Host(d.path, "pile.txt");
         EXPECT_EQ(r.exit_status, c.exit_status) << c.what << "\n" << r.output;
@@ -94,7 +84,7 @@ TEST(Host, ExitStatusFollowsWhetherTheResultsCanBeUsed)
 
 TEST(Host, OneFailedRunAmongSeveralMakesTheExitStatusNonZero)
 {
-    TempDir d;
+    Example_Dir d;
     Write_File(d / "good.txt", Soft_Clay_Example_With("", ""));
     Write_File(d / "bad.txt", Soft_Clay_Example_With("Units USCS\n", ""));
     const Host_Result r = Run_Host(d.path, "bad.txt good.txt");
@@ -105,7 +95,7 @@ TEST(Host, OneFailedRunAmongSeveralMakesTheExitStatusNonZero)
 
 TEST(Host, MissingInputIsRefusedByNameAndNothingIsWrittenBesideIt)
 {
-    TempDir d;
+    Example_Dir d;
     for (const char* input : {"absent.txt", "sub/absent.txt"}) {
         if (std::string(input) == "sub/absent.txt") Write_File(d / "keep.txt", "");  // the directory need not be empty
         const Host_Result r = Run_Host(d.path, input);
@@ -125,7 +115,7 @@ TEST(Host, MissingInputIsRefusedByNameAndNothingIsWrittenBesideIt)
 
 TEST(Host, HelpSaysWhatTheExitStatusMeans)
 {
-    TempDir d;
+    Example_Dir d;
     const Host_Result r = Run_Host(d.path, "--help");
     EXPECT_EQ(r.exit_status, 0);
     EXPECT_TRUE(Has(r.output, "Exit status: 0 when every run ended normally or with warnings only")) << r.output;

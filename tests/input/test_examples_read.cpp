@@ -5,21 +5,15 @@
 
 #include <string>
 
-#include "../e2e/Run_In_Child.h"
+#include "../examples/Example_Runs.h"
 
 using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-    std::string operator/(const std::string& f) const { return path + "/" + f; }
-};
-
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-int Run_File(const TempDir& d, const std::string& source)
+int Run_File(const Example_Dir& d, const std::string& source)
 {
     Write_Names(d.path);
     Write_File(d / "input.txt", Read_File(source));
@@ -31,7 +25,7 @@ int Run_File(const TempDir& d, const std::string& source)
 TEST(ExampleInputs, AreReadToTheirEnd)
 {
     for (const char* name : {"pipe_in_soft_clay_uscs.txt", "pipe_in_sand_si.txt"}) {
-        TempDir d;
+        Example_Dir d;
         const int status = Run_File(d, std::string(QUIRN_SOURCE_DIR) + "/examples/" + name);
         EXPECT_FALSE(status >= 100 && status <= 199) << name << " status " << status;
         const std::string msgs = Read_File(d / "msgs.txt");
@@ -54,7 +48,7 @@ TEST(MalformedInputs, EndWithTheirNumberedErrorThroughTheEntryPoint)
         {"too_many_load_cases.txt", 192},
     };
     for (const auto& c : cases) {
-        TempDir d;
+        Example_Dir d;
         EXPECT_EQ(Run_File(d, std::string(QUIRN_SOURCE_DIR) + "/tests/input/fixtures/" + c.fixture), c.status)
             << c.fixture;
         const std::string msgs = Read_File(d / "msgs.txt");
@@ -67,18 +61,7 @@ namespace {
 
 std::string Soft_Clay_Example_With(const std::string& from, const std::string& to)
 {
-    std::string text = Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt");
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-int Run_Text(const TempDir& d, const std::string& text)
-{
-    Write_Names(d.path);
-    Write_File(d / "input.txt", text);
-    return Run_LGO_In_Child(d.path);
+    return Example_With("pipe_in_soft_clay_uscs.txt", from, to);
 }
 
 } // namespace
@@ -101,9 +84,10 @@ TEST(TypedMistakes, EndWithANumberedInputErrorNamingTheLine)
          "Location: line 58 of the input data file:\n1 1 10000.0 0.0 ...\n"},
     };
     for (const auto& c : cases) {
-        TempDir d;
-        EXPECT_EQ(Run_Text(d, Soft_Clay_Example_With(c.from, c.to)), c.status) << c.to;
-        const std::string msgs = Read_File(d / "msgs.txt"), rpt = Read_File(d / "report.txt");
+        const Example_Run r = Run_Input_Text(Soft_Clay_Example_With(c.from, c.to));
+        EXPECT_EQ(r.status, c.status) << c.to;
+        const std::string& msgs = r.msgs;
+        const std::string& rpt = r.report;
         EXPECT_TRUE(Has(msgs, c.location)) << c.to << "\n" << msgs;
         EXPECT_TRUE(Has(rpt, c.location)) << c.to << "\n" << rpt;
         EXPECT_TRUE(Has(msgs, "The analysis ended due to input error No. " + std::to_string(c.status - 100) + "."));
@@ -114,9 +98,10 @@ TEST(TypedMistakes, LineThatIsNoOptionIsAWarningOfTheWholeRun)
 {
     // The warning is recorded while reading, before the load cases clear
     // the counts of their own warnings: it must still set the status.
-    TempDir d;
-    EXPECT_EQ(Run_Text(d, Soft_Clay_Example_With("UseLRFD NO\n", "UseLFRD NO\n")), -3120);
-    const std::string msgs = Read_File(d / "msgs.txt"), rpt = Read_File(d / "report.txt");
+    const Example_Run r = Run_Input_Text(Soft_Clay_Example_With("UseLRFD NO\n", "UseLFRD NO\n"));
+    EXPECT_EQ(r.status, -3120);
+    const std::string& msgs = r.msgs;
+    const std::string& rpt = r.report;
     EXPECT_TRUE(Has(msgs, "**** Warning No. 3120 ****\n\nLine 11 of the input data file, in the OPTIONS block, is not an "
                           "option line and was not used:\nUseLFRD NO\n"));
     EXPECT_TRUE(Has(rpt, "Summary of Warning Messages"));
