@@ -211,6 +211,12 @@ ReadResult Read_Free_Format_Text(std::string& value, int max_length)
 
 const std::string& Last_Input_Line() { return g_last_line; }
 
+void Clear_Input_Line_Memory()
+{
+    g_last_line.clear();
+    g_bad_value.clear();
+}
+
 void Report_Read_Failure(ReadResult result, const char* block_name)
 {
     std::string problem;

@@ -53,6 +53,8 @@ ReadResult Read_Free_Format_Text(std::string& value, int max_length);
 
 // The last line read from the input file (at most 256 characters).
 const std::string& Last_Input_Line();
+// Forgets the last line read and the last value refused (the start of a run).
+void Clear_Input_Line_Memory();
 
 // Ends the run for a count that the block's tables cannot hold (Input Data
 // Error 92): the count, what it counts and the range that can be stored, in
