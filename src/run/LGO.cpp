@@ -88,8 +88,8 @@ static void Set_Startup_State()
     }
 }
 
-// Reads one line of "NAMES.DAT" into name. A line that ends the file without
-// any character leaves the name blank, as does a missing line. False when
+// Reads one line of "NAMES.DAT" into name; a missing line (the end of the
+// file) leaves the name blank. False when
 // the line cannot be taken as a file name: a read error, a NUL character, or
 // a name longer than its field (blanks past the field do not count), which
 // would otherwise be cut and name another file.
