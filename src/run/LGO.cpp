@@ -89,10 +89,9 @@ static void Set_Startup_State()
 }
 
 // Reads one line of "NAMES.DAT" into name; a missing line (the end of the
-// file) leaves the name blank. False when
-// the line cannot be taken as a file name: a read error, a NUL character, or
-// a name longer than its field (blanks past the field do not count), which
-// would otherwise be cut and name another file.
+// file) leaves the name blank. False when the line cannot be taken as a file
+// name: a read error, a NUL character, or a name longer than its field
+// (blanks past the field do not count), which cut would name another file.
 static bool Read_Run_Control_Line(FILE* f, FText<256>& name)
 {
     constexpr size_t kField = 256;
