@@ -1,6 +1,5 @@
-// Sets a global data block back to its process-start state (numbers zero,
-// texts blank) from a value-initialised copy in static storage: the blocks
-// are too large for the stack.
+// Sets global data blocks back to their process-start state (numbers zero,
+// texts blank), as the engine's start-up does for every call.
 #pragma once
 #include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
@@ -12,14 +11,14 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "data/WarningRegister.h"
+#include "run/Process_Start_State.h"
 
 namespace quirn_test {
 
 template <typename Block>
 void Zero_Block(Block& b)
 {
-    static const Block zero{};
-    b = zero;
+    quirn::Restore_Start_Value(b);
 }
 
 // The blocks that the pile solution and the p-y criteria read, back to

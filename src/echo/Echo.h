@@ -5,5 +5,7 @@
 namespace quirn {
 
 void Echo_Input_Data();
+// The work area of the report opening back to its process-start state.
+void Clear_Echo_Work_Area();
 
 } // namespace quirn

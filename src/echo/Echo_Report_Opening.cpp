@@ -8,9 +8,11 @@
 
 #include "data/AnalysisOptions.h"
 #include "data/RunFiles.h"
+#include "echo/Echo.h"
 #include "echo/Echo_Sections.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "run/Process_Start_State.h"
 
 namespace quirn {
 
@@ -138,6 +140,8 @@ void Write_Narrow_File_List()
 }
 
 } // namespace
+
+void Clear_Echo_Work_Area() { Restore_Start_Value(EchoWork); }
 
 void Write_Report_Banner()
 {

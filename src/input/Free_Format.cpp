@@ -263,6 +263,16 @@ void Write_Input_Location()
     for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) Out(unit) << Endl << where << Endl << text << Endl << Endl;
 }
 
+void Clear_Input_Line_Memory()
+{
+    g_last_line.clear();
+    g_line_number = 0;
+    g_line_length = 0;
+    g_at_end = false;
+    g_reading = false;
+    g_bad_value.clear();
+}
+
 void Report_Read_Failure(ReadResult result, const char* block_name)
 {
     std::string header = "**** Input Data Error No. 91 ****";

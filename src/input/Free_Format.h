@@ -73,6 +73,8 @@ void End_Input_Reading();
 // the text of the line read last (or the last line, when the file ended
 // early). Writes nothing outside the reader phase.
 void Write_Input_Location();
+// Forgets the last line read and the last value refused (the start of a run).
+void Clear_Input_Line_Memory();
 
 // Ends the run for a count that the block's tables cannot hold (Input Data
 // Error 92): the count, what it counts and the range that can be stored, in

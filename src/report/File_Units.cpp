@@ -26,6 +26,14 @@ void Set_Decimal_Comma(bool comma)
     g_units[UNIT_RUNMSG].set_comma(comma);
 }
 
+void Clear_File_Units()
+{
+    for (int k = 0; k < 10; ++k) {
+        g_units[k].close();
+        g_units[k] = OutUnit(k);
+    }
+}
+
 char OutUnit::mark() const { return comma_ ? ',' : '.'; }
 
 OutUnit& OutUnit::operator<<(Tab t)

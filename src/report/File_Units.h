@@ -78,5 +78,8 @@ private:
 OutUnit& Out(int unit);
 // Sets the decimal mark of the report and run-message units.
 void Set_Decimal_Comma(bool comma);
+// Every unit back to its process-start state: a file still connected is
+// closed, a pending line is dropped, the decimal mark is the point.
+void Clear_File_Units();
 
 } // namespace quirn

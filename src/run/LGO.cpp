@@ -37,6 +37,7 @@
 #include "run/Error_Stop.h"
 #include "run/Load_Case_Loop.h"
 #include "run/Pile_Nodes.h"
+#include "run/Process_Start_State.h"
 #include "section/Section_Analysis.h"
 #include "section/Section_Code_Constants.h"
 #include "soil/Layering_Correction.h"
@@ -53,8 +54,8 @@ double Wall_Clock_Seconds()
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// Start-up state of every call (the values every run begins with); all else
-// keeps what an earlier call in the process left.
+// Start-up defaults of every call, set on top of the process-start state
+// that every data block has been given back (Restore_Process_Start_State).
 static void Set_Startup_State()
 {
     Build_Soil_Type_Names();
@@ -87,8 +88,33 @@ static void Set_Startup_State()
     }
 }
 
+// Reads one line of "NAMES.DAT" into name; a missing line (the end of the
+// file) leaves the name blank. False when the line cannot be taken as a file
+// name: a read error, a NUL character, or a name longer than its field
+// (blanks past the field do not count), which cut would name another file.
+static bool Read_Run_Control_Line(FILE* f, FText<256>& name)
+{
+    constexpr size_t kField = 256;
+    std::string line;
+    bool too_long = false, cr_beyond_field = false;
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+        if (line.size() < kField) {
+            line.push_back((char)c);
+            continue;
+        }
+        // Past the field only blanks and the carriage return of a CRLF line end may follow.
+        if (cr_beyond_field || (c != ' ' && c != '\r')) too_long = true;
+        cr_beyond_field = c == '\r';
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    name = line;
+    return !std::ferror(f) && !too_long && line.find('\0') == std::string::npos;
+}
+
 // Reads the four file names of "NAMES.DAT". Returns false when the run must
-// end (the status is then recorded).
+// end (the status is then recorded). A file of fewer than four lines leaves
+// the missing names blank, which ends the run as a blank name does.
 static bool Read_Run_Control_File()
 {
     FILE* f = std::fopen("NAMES.DAT", "rb");
@@ -106,17 +132,10 @@ static bool Read_Run_Control_File()
     FText<256>* names[4] = {&RunFiles.c_Input_File, &RunFiles.c_Report_File, &RunFiles.c_Plot_File,
                             &RunFiles.c_RunMsg_File};
     for (int n = 1; n <= 4; ++n) {
-        std::string line;
-        int c;
-        bool any = false;
-        while ((c = std::fgetc(f)) != EOF) {
-            any = true;
-            if (c == '\n') break;
-            if (line.size() < 256) line.push_back((char)c);
-        }
-        if (std::ferror(f) || line.find('\0') != std::string::npos) {
+        if (!Read_Run_Control_Line(f, *names[n - 1])) {
             std::fclose(f);
-            const int code = n + 1;
+            // Line n is the name of Runtime Error n + 2 (3 input, 4 report, 5 plot, 6 run messages).
+            const int code = n + 2;
             Out(UNIT_RUNMSG) << Endl << Endl << "**** Runtime Error No. " << I(code) << " ****" << Endl << Endl
                              << kReadError[n - 1] << Endl;
             char text[9];
@@ -124,9 +143,6 @@ static bool Read_Run_Control_File()
             Record_Fatal_Error(text, 200 + code);
             return false;
         }
-        if (!any) break;  // a missing line leaves its name as it was
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        *names[n - 1] = line;
     }
     std::fclose(f);
 
@@ -412,9 +428,13 @@ static void Run_Phases(double& t1, bool& t1_set, int& solved, bool& ei_only);
 static int Run_Analysis(int interface_number, int decimal_mode)
 {
     const double t0 = Wall_Clock_Seconds();
+    if (interface_number != 10009) return 99;
+    // Nothing of an earlier call in this process reaches this one: every
+    // block and work area starts as in a new process, then the start-up
+    // defaults apply.
+    Restore_Process_Start_State();
     RunFiles.c_Decimal_Mode = decimal_mode == 2 ? "COMMA" : "POINT";
     RunFiles.c_Version_Stamp = kVersionStamp;
-    if (interface_number != 10009) return 99;
     Set_Decimal_Comma(decimal_mode == 2);
     Set_Startup_State();
 

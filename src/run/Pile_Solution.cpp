@@ -7,6 +7,7 @@
 #include "run/Pile_Solution.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "data/AnalysisOptions.h"
 #include "data/FArray.h"
@@ -16,6 +17,7 @@
 #include "data/TipResistanceCurves.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "run/Process_Start_State.h"
 
 namespace quirn {
 
@@ -107,6 +109,14 @@ void Write_No_Support_Error(int unit)
 }
 
 } // namespace
+
+void Clear_Pile_Solution_Work()
+{
+    for (auto* column : {&ca, &cb, &cc, &ce, &cD}) Restore_Start_Value(*column);
+    std::memset(head_A, 0, sizeof head_A);
+    std::memset(head_r, 0, sizeof head_r);
+    std::memset(head_x, 0, sizeof head_x);
+}
 
 void Solve_Gauss_Elimination(double a[5][5], double r[5], double x[5], int& n)
 {

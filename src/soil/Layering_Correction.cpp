@@ -19,6 +19,7 @@
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
 #include "run/Pile_Nodes.h"
+#include "run/Process_Start_State.h"
 #include "soil/Soil_Lookups.h"
 
 namespace quirn {
@@ -502,6 +503,12 @@ void Write_Layering_Table(int n)
 }
 
 } // namespace
+
+void Clear_Layering_Correction_Flags()
+{
+    Restore_Start_Value(b_LayerIsRockOrBelow);
+    Restore_Start_Value(b_SameTypeAsAbove);
+}
 
 void Compute_Layering_Correction()
 {

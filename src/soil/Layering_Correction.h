@@ -4,5 +4,7 @@
 namespace quirn {
 
 void Compute_Layering_Correction();
+// The per-layer flags of the correction back to their process-start state.
+void Clear_Layering_Correction_Flags();
 
 } // namespace quirn

@@ -53,8 +53,10 @@ void Write_Names(const std::string& dir)
 }
 
 // Runs the runner executable on the directories and reads back one status
-// per directory from its output.
-static std::vector<int> Run_Runner(const std::vector<std::string>& dirs, int interface_number, int decimal_mode)
+// per directory from its output. With a console file (an open descriptor),
+// the runner's standard error goes there.
+static std::vector<int> Run_Runner(const std::vector<std::string>& dirs, int interface_number, int decimal_mode,
+                                   int console_fd = -1)
 {
     int fds[2];
     if (pipe(fds) != 0) return {};
@@ -64,6 +66,7 @@ static std::vector<int> Run_Runner(const std::vector<std::string>& dirs, int int
         close(fds[0]);
         if (dup2(fds[1], 1) < 0) _exit(2);
         close(fds[1]);
+        if (console_fd >= 0 && dup2(console_fd, 2) < 0) _exit(2);
         std::vector<std::string> args = {QUIRN_RUNNER_EXE, std::to_string(interface_number),
                                          std::to_string(decimal_mode)};
         args.insert(args.end(), dirs.begin(), dirs.end());
@@ -92,6 +95,18 @@ static std::vector<int> Run_Runner(const std::vector<std::string>& dirs, int int
 int Run_LGO_In_Child(const std::string& dir, int interface_number, int decimal_mode)
 {
     std::vector<int> st = Run_Runner({dir}, interface_number, decimal_mode);
+    return st.size() == 1 ? st[0] : -99999;
+}
+
+int Run_LGO_In_Child_With_Console(const std::string& dir, std::string& console)
+{
+    char path[] = "/tmp/quirn_test_console_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return -99999;
+    std::vector<int> st = Run_Runner({dir}, 10009, 1, fd);
+    close(fd);
+    console = Read_File(path);
+    unlink(path);
     return st.size() == 1 ? st[0] : -99999;
 }
 

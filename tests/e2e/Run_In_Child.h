@@ -18,6 +18,9 @@ void Write_Names(const std::string& dir);
 // new process (the runner executable, so nothing of this test process's
 // state reaches it); returns its status (or -99999 when the run crashed).
 int Run_LGO_In_Child(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);
+// As Run_LGO_In_Child, and brings back what the run wrote to the console
+// (standard error) in console.
+int Run_LGO_In_Child_With_Console(const std::string& dir, std::string& console);
 // Calls LGO once per directory, in order, all in one new process (what
 // carries over between calls); returns the statuses, or an empty list
 // when the child crashed.

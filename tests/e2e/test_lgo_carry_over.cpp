@@ -1,5 +1,5 @@
-// Two analyses in one process: what the start-up resets and what carries
-// over from the earlier call.
+// Two analyses in one process: nothing of the earlier call reaches the later
+// one (the whole sequence test is test_lgo_run_isolation.cpp).
 #include <gtest/gtest.h>
 
 #include <string>

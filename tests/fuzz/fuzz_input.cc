@@ -1,8 +1,8 @@
 // libFuzzer target of the input reader (run with -dict=tests/fuzz/input.dict
 // and the seed corpus tests/fuzz/corpus): every input is written as the input
 // data file of one analysis, beside a run-control file naming it, and the
-// engine is called on it. The engine keeps its data blocks between calls, so
-// the values one input leaves behind are part of what the next one meets.
+// engine is called on it. Every call starts from the process-start state,
+// so each input is analysed as in a new process.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
