@@ -2,6 +2,7 @@
 // A unit written before it is connected to a file writes to "fort.N" in the
 // working directory (the console for unit 0), as a formatted write to an
 // unconnected unit does, so error texts from the start-up are never lost.
+// A failed write to a file (not to the console) is remembered on its unit.
 #include "report/File_Units.h"
 
 #include <algorithm>
@@ -27,6 +28,24 @@ void Set_Decimal_Comma(bool comma)
 }
 
 char OutUnit::mark() const { return comma_ ? ',' : '.'; }
+
+// Failures found so far in the process, to order them.
+static long g_failures_found = 0;
+
+void OutUnit::note_failure()
+{
+    if (fail_order_ == 0) fail_order_ = ++g_failures_found;
+}
+
+int First_Failed_Output_Unit()
+{
+    int first = 0;
+    for (int unit : {UNIT_REPORT, UNIT_PLOT, UNIT_RUNMSG}) {
+        const long order = g_units[unit].fail_order();
+        if (order != 0 && (first == 0 || order < g_units[first].fail_order())) first = unit;
+    }
+    return first;
+}
 
 OutUnit& OutUnit::operator<<(Tab t)
 {
@@ -60,10 +79,16 @@ FILE* OutUnit::stream()
 void OutUnit::end_line()
 {
     FILE* f = stream();
-    std::fwrite(line_.data(), 1, line_.size(), f);
-    std::fputc('\n', f);
+    const bool ok = std::fwrite(line_.data(), 1, line_.size(), f) == line_.size() && std::fputc('\n', f) != EOF;
+    if (!ok && f != stderr) note_failure();
     line_.clear();
     pos_ = 0;
+}
+
+bool OutUnit::flush()
+{
+    if (fp_ && !reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure();
+    return !write_failed();
 }
 
 bool OutUnit::open_write(const std::string& name)
@@ -72,6 +97,7 @@ bool OutUnit::open_write(const std::string& name)
     fp_ = std::fopen(name.c_str(), "w");
     name_ = name;
     reading_ = false;
+    fail_order_ = 0;
     return fp_ != nullptr;
 }
 
@@ -81,6 +107,7 @@ bool OutUnit::open_read(const std::string& name)
     fp_ = std::fopen(name.c_str(), "rb");
     name_ = name;
     reading_ = true;
+    fail_order_ = 0;
     // A directory opens for reading on this platform but holds no lines.
     struct stat st;
     if (fp_ && (fstat(fileno(fp_), &st) != 0 || S_ISDIR(st.st_mode))) {
@@ -95,7 +122,10 @@ void OutUnit::close()
     if (fp_ && !reading_ && (!line_.empty() || pos_ > 0)) end_line();
     line_.clear();
     pos_ = 0;
-    if (fp_) std::fclose(fp_);
+    if (fp_) {
+        if (!reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure();
+        if (std::fclose(fp_) != 0 && !reading_) note_failure();
+    }
     fp_ = nullptr;
     reading_ = false;
 }
@@ -107,6 +137,7 @@ void OutUnit::rewind()
     if (!fp_) return;
     if (reading_) { std::rewind(fp_); return; }
     fp_ = std::freopen(name_.c_str(), "w", fp_);
+    if (!fp_) note_failure();
 }
 
 } // namespace quirn
