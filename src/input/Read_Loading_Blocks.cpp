@@ -1,6 +1,7 @@
 // The loading blocks: pile-head load cases with their distributed lateral
 // loads (LOADING), lateral soil-movement profiles (SOIL MOVEMENTS), and the
 // unfactored load groups and factored combinations of LRFD runs.
+#include <cmath>
 #include <string>
 
 #include "data/AnalysisControl.h"
@@ -105,6 +106,26 @@ void Report_Bad_LRFD_Load_Type(int g, int type)
     Record_Fatal_Error("INP00033", 133);
 }
 
+// Largest magnitude of a pile-head load value: beyond it the finite-difference
+// equations of the pile overflow.
+constexpr double kLargestLoadValue = 1.0e15;
+
+// Input Data Error 39: a pile-head load value beyond what the solution can carry.
+bool Check_Load_Value(const char* block, const char* what, int number, double value)
+{
+    if (std::fabs(value) <= kLargestLoadValue) return true;
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 39 ****" << Endl << Endl
+          << "Problem:  The " << what << " " << Format_I(number, 0) << " in the " << block << " data has the value "
+          << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl
+          << "Solution: Give pile-head loads, deflections, slopes and stiffnesses of at most 1.0E+15 in magnitude."
+          << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00039", 139);
+    return false;
+}
+
 } // namespace
 
 void Read_Pile_Head_Loads()
@@ -132,6 +153,8 @@ void Read_Pile_Head_Loads()
             Report_Bad_Load_Type(c, hl.LoadType(c));
             return;
         }
+        for (double v : {hl.Condition1(c), hl.Condition2(c), hl.AxialThrustForce(c)})
+            if (!Check_Load_Value(block, "load case", c, v)) return;
     }
     hl.i_Number_of_Loads = n;
 
@@ -225,6 +248,8 @@ void Read_LRFD_Loads()
             Report_Bad_LRFD_Load_Type(g, lr.i_LRFDLoadType(g));
             return;
         }
+        for (double v : {lr.LRFDGroupHorizontal(g), lr.LRFDGroupMoment(g), lr.LRFDGroupVertical(g)})
+            if (!Check_Load_Value(block, "load group", g, v)) return;
         if (m >= 2 && m <= kMaxLRFDDistPoints) {
             for (int j = 1; j <= m; ++j) {
                 int jj = 0;

@@ -117,6 +117,12 @@ std::vector<HostileCase> Hostile_Cases()
         // Conditions a criterion reports with its own number stay its own.
         {"WeakRockZeroStrength", With_Layers("1\n10 0.0 70.0\n140 0 100000 50 0.0005\n140 0 100000 50 0.0005\n"), 162},
         {"MassiveRockPoissonHalf", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.5 50 2000000 0\n150 5000 1 0.5 50 2000000 0\n"), 186},
+        // Angles of a right angle or more, and loads beyond what the solution carries.
+        {"GroundSlopeHuge", Replace(sc, "LOADING\n", "PILE BATTER AND SLOPE\n1e308\n0\nLOADING\n"), 138},
+        {"PileBatterRightAngle", Replace(sc, "LOADING\n", "PILE BATTER AND SLOPE\n0\n-90\nLOADING\n"), 138},
+        {"ShearHuge", Replace(sc, "1 1 10000.0 0.0 0.0 1", "1 1 1e308 0.0 0.0 1"), 139},
+        {"AxialThrustHuge", Replace(sc, "2 2 10000.0 0.0 0.0 1", "2 2 10000.0 0.0 -1e300 1"), 139},
+        {"LrfdGroupMomentHuge", Replace(Lrfd(), "2 2 3000.0 10000.0 20000.0 0", "2 2 3000.0 1e200 20000.0 0"), 139},
         // Counts and increments beyond what the tables and integers hold.
         {"PrintIncrementZero", Replace(sc, "PrintSummaryOnly NO\n5\n", "PrintSummaryOnly NO\n0\n"), 137},
         {"PrintIncrementNegative", Replace(sc, "PrintSummaryOnly NO\n5\n", "PrintSummaryOnly NO\n-3\n"), 137},
