@@ -215,7 +215,9 @@ TEST(HostileInputSequence, ARefusedLayerLineLeavesNoCodeThatALaterRunIndexes)
 {
     TempDir a, b, c;
     for (TempDir* d : {&a, &b, &c}) Write_Names(d->path);
-    Write_File(a / "input.txt", Soft_Clay());
+    // Two layers in the first run, so that the layering correction of the
+    // third looks up the keywords of the layers its table still holds.
+    Write_File(a / "input.txt", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 20.0 70.0\n50 400 0.02\n50 800 0.01\n"));
     Write_File(b / "input.txt", With_Layers("2\n0 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 20.0 70.0\n50 400 0.02\n50 800 0.01\n"));
     std::string no_layers = Soft_Clay();
     no_layers = Replace(no_layers, kClayLayer, "");
