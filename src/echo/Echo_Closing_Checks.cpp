@@ -1,6 +1,7 @@
 // The closing input checks of the echo: the number of pile-property points,
 // the soil profile reaching the pile tip, the first unit-weight depth at the
-// ground surface, the first p-multiplier depth and the number of load cycles.
+// ground surface, the first p-multiplier depth, the number of load cycles and
+// the control codes of the pile-head stiffness matrix.
 #include <initializer_list>
 
 #include "data/AnalysisControl.h"
@@ -10,6 +11,7 @@
 #include "data/PilePropertyPoints.h"
 #include "data/PileSolutionScalars.h"
 #include "data/SoilLayerTable.h"
+#include "data/SpecialAnalysisControl.h"
 #include "echo/Echo_Sections.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
@@ -127,6 +129,31 @@ bool Check_Number_Of_Cycles()
     return false;
 }
 
+// Input Data Error 34: the pile-head stiffness matrix is asked for with a
+// computation method or point distribution that builds no cases.
+bool Check_Stiffness_Matrix_Controls()
+{
+    if (!Flag_Set(AnalysisOptions.ComputeKmatrix)) return true;
+    const SpecialAnalysisControl_Block& sc = SpecialAnalysisControl;
+    const bool method_ok = sc.i_KmatrixMethod >= 0 && sc.i_KmatrixMethod <= 2;
+    const bool distribution_ok = sc.i_KmatrixDistribution == 0 || sc.i_KmatrixDistribution == 1;
+    if (method_ok && distribution_ok) return true;
+    for (int unit : kErrorUnits) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 34 ****" << Endl << Endl;
+        if (!method_ok)
+            u << "Problem:  The computation method of the pile-head stiffness matrix is "
+              << I(sc.i_KmatrixMethod, 0) << "; it must be 0, 1 or 2." << Endl;
+        if (!distribution_ok)
+            u << "Problem:  The point distribution of the pile-head stiffness matrix is "
+              << I(sc.i_KmatrixDistribution, 0) << "; it must be 0 (logarithmic) or 1 (arithmetic)." << Endl;
+        u << "Solution: Correct the FOUNDATION STIFFNESS data, or do not compute the stiffness matrix." << Endl
+          << Endl;
+    }
+    Record_Fatal_Error("INP00034", 134);
+    return false;
+}
+
 } // namespace
 
 bool Check_Closing_Input_Data()
@@ -137,6 +164,7 @@ bool Check_Closing_Input_Data()
     if (!Check_First_Unit_Weight_Depth()) return false;
     if (!Check_First_Modifier_Depth()) return false;
     if (!Check_Number_Of_Cycles()) return false;
+    if (!Check_Stiffness_Matrix_Controls()) return false;
     return true;
 }
 

@@ -275,6 +275,20 @@ void Check_Deflection_Limit()
     Record_Fatal_Error("INP00075", 175);
 }
 
+// Input Data Error 37: the per-node tables print node 1 and every k-th node,
+// so the increment k must be 1 or more.
+void Check_Print_Increment()
+{
+    const int k = PileSolutionScalars.i_PrintIncrement;
+    if (k >= 1) return;
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        Out(unit) << Endl << "**** Input Data Error No. 37 ****" << Endl << Endl
+                  << "Problem:  The print increment after PrintSummaryOnly NO is " << Format_I(k, 0) << "." << Endl
+                  << "Solution: Give a print increment of 1 or more (1 prints every node)." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00037", 137);
+}
+
 void Write_Tolerance_Error(const char* header, const char* text, const char* advice, const char* code, int number)
 {
     for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
@@ -393,7 +407,7 @@ bool Apply_Option_Line(const std::string& key)
     } else if (key == "PrintSummaryOnly NO") {
         ao.PrintSummaryOnly = kFalse;
         ao.b_PrintFullReport = kTrue;
-        Read_Int_Value(PileSolutionScalars.i_PrintIncrement);
+        if (Read_Int_Value(PileSolutionScalars.i_PrintIncrement)) Check_Print_Increment();
     } else if (key == "ComputeInteraction YES") {
         ao.ComputeInteraction = kTrue;
         Read_Interaction_Code(key);

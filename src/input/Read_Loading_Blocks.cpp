@@ -1,6 +1,7 @@
 // The loading blocks: pile-head load cases with their distributed lateral
 // loads (LOADING), lateral soil-movement profiles (SOIL MOVEMENTS), and the
 // unfactored load groups and factored combinations of LRFD runs.
+#include <cmath>
 #include <string>
 
 #include "data/AnalysisControl.h"
@@ -75,6 +76,56 @@ void Read_Soil_Movement_Profile(int p)
     }
 }
 
+// Input Data Error 32: a pile-head load type that names no pile-head condition.
+void Report_Bad_Load_Type(int c, int type)
+{
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        Out(unit) << Endl << Endl << "**** Input Data Error No. 32 ****" << Endl << Endl
+                  << "Problem:  The load type of load case " << Format_I(c, 0) << " in the LOADING data is "
+                  << Format_I(type, 0) << "." << Endl
+                  << "          A load type names the pile-head conditions and must be 1 to 5." << Endl
+                  << "Solution: Give load case " << Format_I(c, 0)
+                  << " a load type of 1 (shear and moment), 2 (shear and slope)," << Endl
+                  << "          3 (shear and rotational stiffness), 4 (deflection and moment)" << Endl
+                  << "          or 5 (deflection and slope)." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00032", 132);
+}
+
+// Input Data Error 33: an LRFD load group whose load type is none of the 13.
+void Report_Bad_LRFD_Load_Type(int g, int type)
+{
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        Out(unit) << Endl << Endl << "**** Input Data Error No. 33 ****" << Endl << Endl
+                  << "Problem:  The load type of LRFD load group " << Format_I(g, 0) << " is " << Format_I(type, 0)
+                  << "." << Endl
+                  << "          A load group of any other type than 1 to 13 would enter no load total." << Endl
+                  << "Solution: Give load group " << Format_I(g, 0)
+                  << " a load type from 1 (dead load) to 13 (special load)." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00033", 133);
+}
+
+// Largest magnitude of a pile-head load value: beyond it the finite-difference
+// equations of the pile overflow.
+constexpr double kLargestLoadValue = 1.0e15;
+
+// Input Data Error 39: a pile-head load value beyond what the solution can carry.
+bool Check_Load_Value(const char* block, const char* what, int number, double value)
+{
+    if (std::fabs(value) <= kLargestLoadValue) return true;
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 39 ****" << Endl << Endl
+          << "Problem:  The " << what << " " << Format_I(number, 0) << " in the " << block << " data has the value "
+          << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl
+          << "Solution: Give pile-head loads, deflections, slopes and stiffnesses of at most 1.0E+15 in magnitude."
+          << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00039", 139);
+    return false;
+}
+
 } // namespace
 
 void Read_Pile_Head_Loads()
@@ -90,7 +141,7 @@ void Read_Pile_Head_Loads()
         Report_Count_Beyond_Storage(block, "load cases", n, 0, kInputLoadCases);
         return;
     }
-    hl.i_Number_of_Loads = n;
+    // The count is stored once every case line has been read and checked.
     for (int c = 1; c <= n; ++c) {
         int k = 0;
         int flag = 0;
@@ -98,7 +149,14 @@ void Read_Pile_Head_Loads()
                                     hl.AxialThrustForce(c), flag}))
             return;
         hl.ComputeYtopVsLength(c) = (flag == 1) ? kFalse : kTrue;
+        if (hl.LoadType(c) < 1 || hl.LoadType(c) > 5) {
+            Report_Bad_Load_Type(c, hl.LoadType(c));
+            return;
+        }
+        for (double v : {hl.Condition1(c), hl.Condition2(c), hl.AxialThrustForce(c)})
+            if (!Check_Load_Value(block, "load case", c, v)) return;
     }
+    hl.i_Number_of_Loads = n;
 
     if (Is_True(AnalysisOptions.b_UseDistributedLoadingONE)) {
         int m = dl.i_DistLoadPoints(0);
@@ -186,6 +244,12 @@ void Read_LRFD_Loads()
             Record_Fatal_Error("INP00097", 197);
             return;
         }
+        if (lr.i_LRFDLoadType(g) < 1 || lr.i_LRFDLoadType(g) > kLRFDLoadTypes) {
+            Report_Bad_LRFD_Load_Type(g, lr.i_LRFDLoadType(g));
+            return;
+        }
+        for (double v : {lr.LRFDGroupHorizontal(g), lr.LRFDGroupMoment(g), lr.LRFDGroupVertical(g)})
+            if (!Check_Load_Value(block, "load group", g, v)) return;
         if (m >= 2 && m <= kMaxLRFDDistPoints) {
             for (int j = 1; j <= m; ++j) {
                 int jj = 0;

@@ -16,6 +16,7 @@
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
 #include "report/File_Units.h"
+#include "run/Error_Stop.h"
 
 namespace quirn {
 
@@ -65,6 +66,22 @@ void Read_Tip_Moment_Curve()
     Read_Tip_Curve("TIP MOMENT", "Reading tip moment data", tc.i_TipMomentPoints, tc.TipRotation, tc.TipMoment);
 }
 
+// Input Data Error 38: a ground slope or pile batter angle of a right angle
+// or more, which no wedge of soil and no pile axis can have.
+bool Check_Angle(const char* name, double degrees)
+{
+    if (std::fabs(degrees) < 90.0) return true;
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 38 ****" << Endl << Endl
+          << "Problem:  The " << name << " angle in the PILE BATTER AND SLOPE data is "
+          << Strip_Blanks(Format_E(degrees, 16, 6, u.mark())) << " degrees." << Endl
+          << "Solution: Give an angle between -90 and 90 degrees." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00038", 138);
+    return false;
+}
+
 void Read_Batter_And_Slope()
 {
     const char* block = "PILE BATTER AND SLOPE";
@@ -73,9 +90,9 @@ void Read_Batter_And_Slope()
     PYCurveState_Block& ps = PYCurveState;
     double slope = ps.GroundSlope * 180.0 / kPi;
     double batter = ps.PileBatter * 180.0 / kPi;
-    if (!Read_Statement(block, {slope})) return;
+    if (!Read_Statement(block, {slope}) || !Check_Angle("ground slope", slope)) return;
     ps.GroundSlope = slope * kPi / 180.0;
-    if (!Read_Statement(block, {batter})) return;
+    if (!Read_Statement(block, {batter}) || !Check_Angle("pile batter", batter)) return;
     ps.PileBatter = batter * kPi / 180.0;
     ps.EffectiveSlope = ps.GroundSlope - ps.PileBatter;
 }

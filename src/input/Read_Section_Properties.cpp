@@ -400,10 +400,11 @@ void Read_Section_Properties()
 {
     int n = 0;
     if (!Read_Section_Integer(n)) return;
-    if (n > kMaxSections) {
+    if (n < 0 || n > kMaxSections) {
         // Refused before anything is stored, so a later run in the process
-        // never loops over more sections than the records hold.
-        Report_Count_Beyond_Storage(kSectionBlock, "pile sections", n, 1, kMaxSections);
+        // never loops over more sections than the records hold, and twice the
+        // count (the pile-property points) stays an integer.
+        Report_Count_Beyond_Storage(kSectionBlock, "pile sections", n, 0, kMaxSections);
         return;
     }
     i_NumSections = n;

@@ -2,6 +2,7 @@
 // A unit written before it is connected to a file writes to "fort.N" in the
 // working directory (the console for unit 0), as a formatted write to an
 // unconnected unit does, so error texts from the start-up are never lost.
+// A failed write to a file (not to the console) is remembered on its unit.
 #include "report/File_Units.h"
 
 #include <algorithm>
@@ -26,8 +27,12 @@ void Set_Decimal_Comma(bool comma)
     g_units[UNIT_RUNMSG].set_comma(comma);
 }
 
+// Failures found so far in the run, to order them.
+static long g_failures_found = 0;
+
 void Clear_File_Units()
 {
+    g_failures_found = 0;
     for (int k = 0; k < 10; ++k) {
         g_units[k].close();
         g_units[k] = OutUnit(k);
@@ -35,6 +40,22 @@ void Clear_File_Units()
 }
 
 char OutUnit::mark() const { return comma_ ? ',' : '.'; }
+
+
+void OutUnit::note_failure()
+{
+    if (fail_order_ == 0) fail_order_ = ++g_failures_found;
+}
+
+int First_Failed_Output_Unit()
+{
+    int first = 0;
+    for (int unit : {UNIT_REPORT, UNIT_PLOT, UNIT_RUNMSG}) {
+        const long order = g_units[unit].fail_order();
+        if (order != 0 && (first == 0 || order < g_units[first].fail_order())) first = unit;
+    }
+    return first;
+}
 
 OutUnit& OutUnit::operator<<(Tab t)
 {
@@ -68,10 +89,16 @@ FILE* OutUnit::stream()
 void OutUnit::end_line()
 {
     FILE* f = stream();
-    std::fwrite(line_.data(), 1, line_.size(), f);
-    std::fputc('\n', f);
+    const bool ok = std::fwrite(line_.data(), 1, line_.size(), f) == line_.size() && std::fputc('\n', f) != EOF;
+    if (!ok && f != stderr) note_failure();
     line_.clear();
     pos_ = 0;
+}
+
+bool OutUnit::flush()
+{
+    if (fp_ && !reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure();
+    return !write_failed();
 }
 
 bool OutUnit::open_write(const std::string& name)
@@ -80,6 +107,7 @@ bool OutUnit::open_write(const std::string& name)
     fp_ = std::fopen(name.c_str(), "w");
     name_ = name;
     reading_ = false;
+    fail_order_ = 0;
     return fp_ != nullptr;
 }
 
@@ -89,6 +117,7 @@ bool OutUnit::open_read(const std::string& name)
     fp_ = std::fopen(name.c_str(), "rb");
     name_ = name;
     reading_ = true;
+    fail_order_ = 0;
     // A directory opens for reading on this platform but holds no lines.
     struct stat st;
     if (fp_ && (fstat(fileno(fp_), &st) != 0 || S_ISDIR(st.st_mode))) {
@@ -103,7 +132,10 @@ void OutUnit::close()
     if (fp_ && !reading_ && (!line_.empty() || pos_ > 0)) end_line();
     line_.clear();
     pos_ = 0;
-    if (fp_) std::fclose(fp_);
+    if (fp_) {
+        if (!reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure();
+        if (std::fclose(fp_) != 0 && !reading_) note_failure();
+    }
     fp_ = nullptr;
     reading_ = false;
 }
@@ -115,6 +147,7 @@ void OutUnit::rewind()
     if (!fp_) return;
     if (reading_) { std::rewind(fp_); return; }
     fp_ = std::freopen(name_.c_str(), "w", fp_);
+    if (!fp_) note_failure();
 }
 
 } // namespace quirn

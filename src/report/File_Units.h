@@ -4,6 +4,9 @@
 // it (an empty line when nothing was appended), and a write that stops without
 // Endl leaves the line open for the next write to continue. The report and
 // run-message files carry the run's decimal mark; the plot file always a point.
+// Every write, flush and close of a file is checked: a file that cannot take
+// what is written (a full disk) is remembered as failed, in the order the
+// failures were found.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -56,6 +59,12 @@ public:
     bool open_read(const std::string& name);
     // Ends an open line and closes the file.
     void close();
+    // Hands what is buffered to the file; false when the file failed (now or before).
+    bool flush();
+    // A write, flush or close of the file connected last has failed.
+    bool write_failed() const { return fail_order_ != 0; }
+    // Order in which the failure was found among all units (0: none).
+    long fail_order() const { return fail_order_; }
     // Starts the file again from its beginning (what was written is discarded).
     void rewind();
     bool connected() const { return fp_ != nullptr; }
@@ -65,6 +74,7 @@ public:
 
 private:
     FILE* stream();
+    void note_failure();
     int number_;
     FILE* fp_ = nullptr;
     bool reading_ = false;
@@ -72,6 +82,7 @@ private:
     std::string name_;
     std::string line_;
     int pos_ = 0;
+    long fail_order_ = 0;
 };
 
 // The unit with the given number (0, 5, 6, 7, 8 or 9).
@@ -81,5 +92,8 @@ void Set_Decimal_Comma(bool comma);
 // Every unit back to its process-start state: a file still connected is
 // closed, a pending line is dropped, the decimal mark is the point.
 void Clear_File_Units();
+// Of the report, plot and run-message units, the one whose file failed first
+// (6, 7 or 8), or 0 when none has failed.
+int First_Failed_Output_Unit();
 
 } // namespace quirn

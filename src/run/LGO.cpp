@@ -376,9 +376,35 @@ static bool Run_Lateral_Analysis(double& t1, bool& t1_set, int& solved)
     return true;
 }
 
+// A report, plot or run-message file that could not take what was written
+// (a full disk) ends the run with Runtime Error 4, 5 or 6 naming the file; the
+// text goes to the run-message file, or to the console when that file is the
+// one that failed. An error recorded before keeps its status. Only the first
+// failure is reported; returns the unit that received the text (-1: none).
+static int Report_Write_Failure(bool& reported)
+{
+    const int unit = First_Failed_Output_Unit();
+    if (unit == 0 || reported) return -1;
+    reported = true;
+    static const char* const kWhat[3] = {"The output report file cannot be written.",
+                                         "The plot output file cannot be written.",
+                                         "The runtime message file cannot be written."};
+    const int code = unit - UNIT_REPORT + 4;
+    const int to = Out(UNIT_RUNMSG).write_failed() ? UNIT_CONSOLE : UNIT_RUNMSG;
+    Out(to) << Endl << Endl << "**** Runtime Error No. " << I(code) << " ****" << Endl << Endl << kWhat[code - 4]
+            << Endl << "The file " << Out(unit).name() << " could not take what was written (is the disk full?)."
+            << Endl;
+    static const char* const kCodeText[3] = {"RUN00004", "RUN00005", "RUN00006"};
+    if (RunState.i_Error_Code <= 0) Record_Fatal_Error(kCodeText[code - 4], 200 + code);
+    return to;
+}
+
 // The end-of-run lines, the warning summary and the run times. Returns the status.
 static int End_Run(double t0, double t1, bool t1_set, int solved, bool all_cases_count)
 {
+    bool write_failure_reported = false;
+    for (int u : {UNIT_REPORT, UNIT_PLOT, UNIT_RUNMSG}) Out(u).flush();
+    Report_Write_Failure(write_failure_reported);
     const int E = RunState.i_Error_Code;
     if (E >= 100 && E <= 199) {
         for (int u : {UNIT_RUNMSG, UNIT_REPORT})
@@ -419,7 +445,18 @@ static int End_Run(double t0, double t1, bool t1_set, int solved, bool all_cases
     Out(UNIT_RUNMSG) << "Total runtime for analysis               = "
                      << Strip_Blanks(Format_F(Wall_Clock_Seconds() - t0, 15, 3, Out(UNIT_RUNMSG).mark()))
                      << " seconds" << Endl;
-    for (int u : {UNIT_INPUT, UNIT_REPORT, UNIT_PLOT, UNIT_RUNMSG}) Out(u).close();
+    // A failure that only the closing of a file reveals still ends the run
+    // with its error; its text reaches the console when the run-message file
+    // failed too.
+    for (int u : {UNIT_INPUT, UNIT_REPORT, UNIT_PLOT}) Out(u).close();
+    int sent_to = Report_Write_Failure(write_failure_reported);
+    Out(UNIT_RUNMSG).close();
+    if (sent_to < 0) sent_to = Report_Write_Failure(write_failure_reported);
+    if (sent_to == UNIT_RUNMSG && Out(UNIT_RUNMSG).write_failed()) {
+        write_failure_reported = false;
+        Report_Write_Failure(write_failure_reported);
+    }
+    if (E <= 0 && RunState.i_Error_Code > 0) status = RunState.i_Error_Code;
     return status;
 }
 

@@ -284,7 +284,9 @@ void Report_Load_Case_Results(int& lc, int& iterations, Logical& completed)
                 }
                 Write_Blank_Line();
             }
-            next_print = i + S.i_PrintIncrement;
+            // An increment reaching past the tip prints no further node
+            // (and is not added to i, where it could pass the integer range).
+            next_print = S.i_PrintIncrement > N - i ? N + 1 : i + S.i_PrintIncrement;
         }
     }
 

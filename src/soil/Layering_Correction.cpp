@@ -21,6 +21,7 @@
 #include "run/Pile_Nodes.h"
 #include "run/Process_Start_State.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Type_Names.h"
 
 namespace quirn {
 
@@ -35,9 +36,10 @@ constexpr int kWarnEquivalentDepthNotFound = 3110;
 FArray<Logical, kSoilLayerSlots> b_LayerIsRockOrBelow;   // first rock-type layer and every layer below it
 FArray<Logical, kSoilLayerSlots> b_SameTypeAsAbove;      // same soil-type code as the layer above
 
+// A code outside the keyword table (left by a refused layer line) names no keyword.
 bool Is_Keyword(int L, const char* keyword)
 {
-    return SoilTypeTables.SoilTypeName(SoilLayerTable.i_SoilLayer_py_Type(L)) == keyword;
+    return Soil_Keyword_of_Layer(L) == keyword;
 }
 
 bool Is_US() { return AnalysisControl.IUNITS == kUnitsUSCS; }

@@ -110,20 +110,29 @@ protected:
 TEST_P(SoilLayerColumns, EachItemLandsInItsColumn)
 {
     const ColumnCase& c = GetParam();
+    const std::string cols = c.columns;
+    // Item i of the top line is i and of the bottom line 10 + i; a strain
+    // (Epsilon-50, column e) is a fraction, so there they are hundredths.
+    auto item = [&](int i, int row) {
+        const double v = row == 1 ? i : 10 + i;
+        return cols[i - 1] == 'e' ? v / 100.0 : v;
+    };
+    auto text = [&](int i, int row) {
+        return cols[i - 1] == 'e' ? std::to_string(item(i, row)) : std::to_string(row == 1 ? i : 10 + i);
+    };
     std::string top, bottom;
     for (int i = 1; i <= c.items; ++i) {
-        top += std::to_string(i) + " ";
-        bottom += std::to_string(10 + i) + " ";
+        top += text(i, 1) + " ";
+        bottom += text(i, 2) + " ";
     }
     Read_Block("1\n" + std::to_string(c.code) + " 0.0 10.0\n" + top + "\n" + bottom + "\n");
     ASSERT_EQ(RunState.i_Error_Code, 0);
     EXPECT_EQ(Next_Line(), "END");
-    const std::string cols = c.columns;
     for (int i = 1; i <= c.items; ++i) {
         const char col = cols[i - 1];
-        EXPECT_DOUBLE_EQ(Column_Value(col, 1), i) << "code " << c.code << " item " << i << " column " << col;
+        EXPECT_DOUBLE_EQ(Column_Value(col, 1), item(i, 1)) << "code " << c.code << " item " << i << " column " << col;
         // Rock type and strength index of massive rock are the top line's in both rows.
-        const double bottom_expected = (c.code == 13 && (col == 'h' || col == 'G')) ? i : 10 + i;
+        const double bottom_expected = (c.code == 13 && (col == 'h' || col == 'G')) ? item(i, 1) : item(i, 2);
         EXPECT_DOUBLE_EQ(Column_Value(col, 2), bottom_expected) << "code " << c.code << " item " << i;
     }
 }

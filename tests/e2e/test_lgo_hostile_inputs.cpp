@@ -1,0 +1,277 @@
+// Hostile inputs through LGO, each in a fresh child process: every one ends
+// with its numbered error (or a normal end), and no report or plot file ever
+// shows a value that is not a number or is infinite. A report, plot or
+// run-message file on a full disk ends the run with Runtime Error 4, 5 or 6.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Run_In_Child.h"
+
+using namespace quirn_test;
+
+namespace {
+
+struct TempDir {
+    std::string path = Make_Temp_Dir();
+    ~TempDir() { Remove_Tree(path); }
+    std::string operator/(const std::string& f) const { return path + "/" + f; }
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Soft_Clay() { return Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt"); }
+std::string Lrfd() { return Read_File(Fixture("analyses/fixtures/lrfd_pipe_in_soft_clay_uscs.txt")); }
+std::string Special() { return Read_File(Fixture("analyses/fixtures/special_analyses_uscs.txt")); }
+
+const std::string kClayLayer = "SOIL LAYERS\n1\n1 0.0 70.0\n50.0 300.0 0.02\n50.0 800.0 0.01\n";
+
+// The soft-clay example with its soil profile replaced (layer lines after the count).
+std::string With_Layers(const std::string& layers) { return Replace(Soft_Clay(), kClayLayer, "SOIL LAYERS\n" + layers); }
+
+// The same, with p-y curves printed at the ground surface and at 10 and 30 ft,
+// so that the curve mode of every criterion is reached too.
+std::string With_Layers_And_Curves(const std::string& layers)
+{
+    std::string t = Replace(With_Layers(layers), "PrintPYCurves NO", "PrintPYCurves YES");
+    return Replace(t, "LOADING\n", "DEPTHS OF PRINTED P-Y CURVES\n3\n1 0.0\n2 10.0\n3 30.0\nLOADING\n");
+}
+
+// A token of a report or plot file that stands for a value that is not a
+// number or is infinite, in any of the spellings a formatter may produce.
+bool Shows_Non_Finite_Value(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string tok;
+    while (in >> tok) {
+        while (!tok.empty() && (tok.back() == ',' || tok.back() == ';' || tok.back() == ')')) tok.pop_back();
+        if (!tok.empty() && (tok[0] == '-' || tok[0] == '+')) tok.erase(0, 1);
+        for (const char* bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF", "Infinity", "infinity", "Not-a-Number"})
+            if (tok == bad) return true;
+    }
+    return false;
+}
+
+struct HostileCase {
+    const char* name;
+    std::string input;
+    int status;
+};
+
+std::vector<HostileCase> Hostile_Cases()
+{
+    const std::string sc = Soft_Clay();
+    return {
+        // Pile-head load types that name no pile-head condition.
+        {"LoadTypeZero", Replace(sc, "1 1 10000.0 0.0 0.0 1", "1 0 10000.0 0.0 0.0 1"), 132},
+        {"LoadTypeSix", Replace(sc, "2 2 10000.0 0.0 0.0 1", "2 6 10000.0 0.0 0.0 1"), 132},
+        {"LoadTypeMinusOne", Replace(sc, "1 1 10000.0 0.0 0.0 1", "1 -1 10000.0 0.0 0.0 1"), 132},
+        // LRFD load groups of no load type.
+        {"LrfdGroupTypeZero", Replace(Lrfd(), "3 5 2000.0 0.0 0.0 0", "3 0 2000.0 0.0 0.0 0"), 133},
+        {"LrfdGroupTypeFourteen", Replace(Lrfd(), "1 1 5000.0 0.0 40000.0 0", "1 14 5000.0 0.0 40000.0 0"), 133},
+        // Stiffness-matrix method and point distribution outside their codes.
+        {"KmatrixMethodThree", Replace(Special(), "FOUNDATION STIFFNESS\n0\n", "FOUNDATION STIFFNESS\n3\n"), 134},
+        {"KmatrixMethodMinusOne", Replace(Special(), "FOUNDATION STIFFNESS\n0\n", "FOUNDATION STIFFNESS\n-1\n"), 134},
+        {"KmatrixDistributionTwo", Replace(Special(), "FOUNDATION STIFFNESS\n0\n3\n1\n", "FOUNDATION STIFFNESS\n0\n3\n2\n"), 134},
+        // Layer depths that leave a gap, overlap, or turn upwards.
+        {"LayerGap", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 25.0 70.0\n50 400 0.02\n50 800 0.01\n"), 135},
+        {"LayerOverlap", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 15.0 70.0\n50 400 0.02\n50 800 0.01\n"), 135},
+        {"LayerUpsideDown", With_Layers("1\n1 70.0 0.0\n50 300 0.02\n50 800 0.01\n"), 135},
+        // Soil and rock properties no p-y criterion can use.
+        {"WeakRockZeroModulus", With_Layers_And_Curves("1\n10 0.0 70.0\n140 300 0 50 0.0005\n140 300 0 50 0.0005\n"), 136},
+        {"WeakRockNegativeModulus", With_Layers("1\n10 0.0 70.0\n140 300 -5 50 0.0005\n140 300 100000 50 0.0005\n"), 136},
+        {"MassiveRockZeroStrength", With_Layers("1\n13 0.0 70.0\n150 0 1 0.25 50 2000000 0\n150 0 1 0.25 50 2000000 0\n"), 136},
+        {"MassiveRockNegativeStrength", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 50 2000000 0\n150 -1 1 0.25 50 2000000 0\n"), 136},
+        {"MassiveRockZeroUnitWeight", With_Layers("1\n13 0.0 70.0\n0 5000 1 0.25 50 2000000 0\n150 5000 1 0.25 50 2000000 0\n"), 136},
+        {"MassiveRockStrengthIndex150", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 150 2000000 0\n150 5000 1 0.25 150 2000000 0\n"), 136},
+        {"MassiveRockTypeZero", With_Layers("1\n13 0.0 70.0\n150 5000 0 0.25 50 2000000 0\n150 5000 0 0.25 50 2000000 0\n"), 136},
+        {"MassiveRockTinyIntactModulus", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 50 1e-308 0\n150 5000 1 0.25 50 1e-308 0\n"), 136},
+        {"ApiSandTinyK", With_Layers_And_Curves("1\n7 0.0 70.0\n60 35 1e-308\n60 35 1e-308\n"), 136},
+        {"SandHugeK", With_Layers("1\n6 0.0 70.0\n60 35 1e308\n60 35 90\n"), 136},
+        {"SandZeroUnitWeight", With_Layers_And_Curves("1\n6 0.0 70.0\n0 35 90\n0 35 90\n"), 136},
+        {"SandFrictionAngle90", With_Layers("1\n6 0.0 70.0\n60 90 90\n60 35 90\n"), 136},
+        {"SoftClayZeroCohesion", With_Layers_And_Curves("1\n1 0.0 70.0\n50 0 0.02\n50 800 0.01\n"), 136},
+        {"SoftClayHugeUnitWeight", With_Layers("1\n1 0.0 70.0\n1e308 300 0.02\n50 800 0.01\n"), 136},
+        {"SoftClayNegativeUnitWeight", With_Layers("1\n1 0.0 70.0\n-50 300 0.02\n50 800 0.01\n"), 136},
+        {"SoftClayStrainAboveOne", With_Layers("1\n1 0.0 70.0\n50 300 2.0\n50 800 0.01\n"), 136},
+        {"SoftClayNegativeStrain", With_Layers("1\n1 0.0 70.0\n50 300 -0.02\n50 800 0.01\n"), 136},
+        {"StiffClayNegativeK", With_Layers("1\n3 0.0 70.0\n60 2000 0.005 -500\n60 2000 0.005 500\n"), 136},
+        {"VuggyZeroStrength", With_Layers("1\n11 0.0 70.0\n140 0\n140 3000\n"), 136},
+        {"PiedmontTestTypeFive", With_Layers("1\n12 0.0 70.0\n120 5 20 0 0 0\n120 5 20 0 0 0\n"), 136},
+        {"PiedmontNegativeBlowCount", With_Layers("1\n12 0.0 70.0\n120 1 -20 0 0 0\n120 1 20 0 0 0\n"), 136},
+        {"LoessNegativeConeResistance", With_Layers("1\n14 0.0 70.0\n100 -500\n100 500\n"), 136},
+        {"ElasticSubgradeZero", With_Layers("1\n16 0.0 70.0\n100 0\n100 0\n"), 136},
+        {"CementedSiltFrictionAngle95", With_Layers("1\n15 0.0 70.0\n110 500 95 0.005 0\n110 500 30 0.005 0\n"), 136},
+        {"HybridLiquefiedNegativeResidual", With_Layers("1\n9 0.0 70.0\n60 10 -5 0\n60 10 0 0\n"), 136},
+        {"UserCurveHugeResistance", With_Layers("1\n17 0.0 70.0\n100 2\n0 0\n1 1e300\n100 2\n0 0\n1 100\n"), 136},
+        // Conditions a criterion reports with its own number stay its own.
+        {"WeakRockZeroStrength", With_Layers("1\n10 0.0 70.0\n140 0 100000 50 0.0005\n140 0 100000 50 0.0005\n"), 162},
+        {"MassiveRockPoissonHalf", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.5 50 2000000 0\n150 5000 1 0.5 50 2000000 0\n"), 186},
+        // Angles of a right angle or more, and loads beyond what the solution carries.
+        {"GroundSlopeHuge", Replace(sc, "LOADING\n", "PILE BATTER AND SLOPE\n1e308\n0\nLOADING\n"), 138},
+        {"PileBatterRightAngle", Replace(sc, "LOADING\n", "PILE BATTER AND SLOPE\n0\n-90\nLOADING\n"), 138},
+        {"ShearHuge", Replace(sc, "1 1 10000.0 0.0 0.0 1", "1 1 1e308 0.0 0.0 1"), 139},
+        {"AxialThrustHuge", Replace(sc, "2 2 10000.0 0.0 0.0 1", "2 2 10000.0 0.0 -1e300 1"), 139},
+        {"LrfdGroupMomentHuge", Replace(Lrfd(), "2 2 3000.0 10000.0 20000.0 0", "2 2 3000.0 1e200 20000.0 0"), 139},
+        // Counts and increments beyond what the tables and integers hold.
+        {"PrintIncrementZero", Replace(sc, "PrintSummaryOnly NO\n5\n", "PrintSummaryOnly NO\n0\n"), 137},
+        {"PrintIncrementNegative", Replace(sc, "PrintSummaryOnly NO\n5\n", "PrintSummaryOnly NO\n-3\n"), 137},
+        {"PrintIncrementLargest", Replace(sc, "PrintSummaryOnly NO\n5\n", "PrintSummaryOnly NO\n2147483647\n"), 0},
+        {"SectionCountSmallest", Replace(sc, "SECTIONS\n1\n1\n11\n", "SECTIONS\n-2147483648\n1\n11\n"), 192},
+        {"SectionCountMinusOne", Replace(sc, "SECTIONS\n1\n1\n11\n", "SECTIONS\n-1\n1\n11\n"), 192},
+        {"LayerCountMinusOne", With_Layers("-1\n1 0.0 70.0\n50.0 300.0 0.02\n50.0 800.0 0.01\n"), 192},
+        {"LayerCountSmallest", With_Layers("-2147483648\n1 0.0 70.0\n50.0 300.0 0.02\n50.0 800.0 0.01\n"), 192},
+    };
+}
+
+class HostileInput : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileInput, EndsWithItsStatusAndPrintsOnlyFiniteValues)
+{
+    const HostileCase& c = GetParam();
+    TempDir d;
+    Write_Names(d.path);
+    Write_File(d / "input.txt", c.input);
+    EXPECT_EQ(Run_LGO_In_Child(d.path), c.status);
+    const std::string rpt = Read_File(d / "report.txt"), plt = Read_File(d / "plot.txt");
+    EXPECT_FALSE(Shows_Non_Finite_Value(rpt)) << "report";
+    EXPECT_FALSE(Shows_Non_Finite_Value(plt)) << "plot";
+    if (c.status >= 100 && c.status <= 199) {
+        const std::string err = "Input Data Error No. " + std::to_string(c.status - 100) + " ";
+        EXPECT_TRUE(Contains(rpt, err) || c.status == 192 || c.status == 162 || c.status == 186) << err;
+        EXPECT_TRUE(Contains(rpt, "The analysis ended due to input error No. " + std::to_string(c.status - 100) + "."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileInput, ::testing::ValuesIn(Hostile_Cases()),
+                         [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST(HostileInputTexts, NameTheLayerTheValueAndTheCase)
+{
+    TempDir d;
+    Write_Names(d.path);
+    Write_File(d / "input.txt", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n"
+                                            "10 20.0 70.0\n140 300 -5 50 0.0005\n140 300 100000 50 0.0005\n"));
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 136);
+    const std::string msg = Read_File(d / "msgs.txt");
+    EXPECT_TRUE(Contains(msg, "initial modulus of rock at the top of soil layer 2 (WeakRock) is -0.500000E+01"));
+    EXPECT_TRUE(Contains(msg, "It must be greater than zero."));
+
+    Write_File(d / "input.txt", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 25.0 70.0\n50 400 0.02\n50 800 0.01\n"));
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 135);
+    EXPECT_TRUE(Contains(Read_File(d / "msgs.txt"), "Soil layer 2 starts below the bottom of the layer above it (a gap)."));
+
+    Write_File(d / "input.txt", Replace(Soft_Clay(), "2 2 10000.0 0.0 0.0 1", "2 6 10000.0 0.0 0.0 1"));
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 132);
+    EXPECT_TRUE(Contains(Read_File(d / "report.txt"), "The load type of load case 2 in the LOADING data is 6."));
+}
+
+TEST(HostileInputTexts, ATopWithinAMillionthOfTheLayerAboveIsTheSameInterface)
+{
+    TempDir d;
+    Write_Names(d.path);
+    Write_File(d / "input.txt", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 20.0000005 70.0\n50 400 0.02\n50 800 0.01\n"));
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 0);
+}
+
+TEST(HostileInputTexts, ALargePrintIncrementPrintsTheHeadNodeOnly)
+{
+    TempDir d;
+    Write_Names(d.path);
+    Write_File(d / "input.txt", Replace(Soft_Clay(), "PrintSummaryOnly NO\n5\n", "PrintSummaryOnly NO\n2147483647\n"));
+    ASSERT_EQ(Run_LGO_In_Child(d.path), 0);
+    const std::string rpt = Read_File(d / "report.txt");
+    // The tables of the two cases (the first two of this layout) show node 1
+    // (depth 0) and no other node.
+    const std::string rule = "---------- ---------- ---------- ";
+    size_t at = rpt.find(rule);
+    ASSERT_NE(at, std::string::npos);
+    int tables = 0;
+    for (; at != std::string::npos && tables < 2; at = rpt.find(rule, rpt.find('\n', at))) {
+        ++tables;
+        std::istringstream rows(rpt.substr(rpt.find('\n', at) + 1));
+        std::string row;
+        std::getline(rows, row);
+        EXPECT_EQ(row.rfind("      0.00 ", 0), 0u) << row;
+        std::getline(rows, row);
+        EXPECT_TRUE(row.empty()) << row;
+    }
+    EXPECT_EQ(tables, 2);
+}
+
+// A layer line refused in one analysis (soil code 0) must not crash a later
+// analysis of the same process that has no SOIL LAYERS block.
+TEST(HostileInputSequence, ARefusedLayerLineLeavesNoCodeThatALaterRunIndexes)
+{
+    TempDir a, b, c;
+    for (TempDir* d : {&a, &b, &c}) Write_Names(d->path);
+    // Two layers in the first run, so that the layering correction of the
+    // third looks up the keywords of the layers its table still holds.
+    Write_File(a / "input.txt", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 20.0 70.0\n50 400 0.02\n50 800 0.01\n"));
+    Write_File(b / "input.txt", With_Layers("2\n0 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 20.0 70.0\n50 400 0.02\n50 800 0.01\n"));
+    std::string no_layers = Soft_Clay();
+    no_layers = Replace(no_layers, kClayLayer, "");
+    Write_File(c / "input.txt", Replace(no_layers, "UseLayeringCorrection NO", "UseLayeringCorrection YES"));
+    const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, b.path, c.path});
+    ASSERT_EQ(st.size(), 3u) << "the process crashed";
+    EXPECT_EQ(st[0], 0);
+    EXPECT_EQ(st[1], 176);
+}
+
+// Each output file in turn named /dev/full: the run ends with the runtime
+// error of that file, named where the run messages go.
+struct FullDiskCase {
+    const char* names;
+    int status;
+    const char* text;
+};
+
+class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(FullDisk, AFileThatCannotBeWrittenEndsTheRunWithItsError)
+{
+    if (!File_Exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    const FullDiskCase& c = GetParam();
+    TempDir d;
+    Write_File(d / "NAMES.DAT", c.names);
+    Write_File(d / "input.txt", Soft_Clay());
+    EXPECT_EQ(Run_LGO_In_Child(d.path), c.status);
+    if (c.status != 206) {
+        const std::string msg = Read_File(d / "msgs.txt");
+        EXPECT_TRUE(Contains(msg, c.text)) << msg;
+        EXPECT_TRUE(Contains(msg, "The file /dev/full could not take what was written"));
+        EXPECT_TRUE(Contains(msg, "The analysis ended due to runtime error No. " + std::to_string(c.status - 200) + "."));
+        EXPECT_FALSE(Contains(msg, "The analysis ended normally."));
+    } else {
+        EXPECT_TRUE(Contains(Read_File(d / "report.txt"), "The analysis ended due to runtime error No. 6."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachOutput, FullDisk,
+    ::testing::Values(FullDiskCase{"input.txt\n/dev/full\nplot.txt\nmsgs.txt\n", 204, "**** Runtime Error No. 4 ****"},
+                      FullDiskCase{"input.txt\nreport.txt\n/dev/full\nmsgs.txt\n", 205, "**** Runtime Error No. 5 ****"},
+                      FullDiskCase{"input.txt\nreport.txt\nplot.txt\n/dev/full\n", 206, ""}),
+    [](const ::testing::TestParamInfo<FullDiskCase>& info) { return "Status" + std::to_string(info.param.status); });
+
+// An input error outranks a file that cannot be written.
+TEST(FullDiskStatus, AnInputErrorKeepsItsStatus)
+{
+    if (!File_Exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    TempDir d;
+    Write_File(d / "NAMES.DAT", "input.txt\nreport.txt\n/dev/full\nmsgs.txt\n");
+    Write_File(d / "input.txt", Replace(Soft_Clay(), "1 1 10000.0 0.0 0.0 1", "1 0 10000.0 0.0 0.0 1"));
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 132);
+}
+
+} // namespace
