@@ -15,6 +15,13 @@ using namespace lrfd_test;
 
 namespace {
 
+int Count_Of(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 class LRFDPerformanceCheck : public LRFDTest {
 protected:
     void SetUp() override
@@ -113,7 +120,9 @@ TEST_F(LRFDPerformanceCheck, FractionOfExactlyOneFailsAndRecordsWarning400)
     const std::string rpt = Report_Text();
     EXPECT_TRUE(Contains(rpt, "   FAIL   "));
     EXPECT_TRUE(Contains(rpt, "   Pass   "));
-    EXPECT_TRUE(Contains(rpt, "\n\n1 LRFD load combinations have failed.\n"));
+    // One closing line per check, each naming its own.
+    EXPECT_TRUE(Contains(rpt, "\n\n1 LRFD load combination has failed the moment check.\n"
+                              "All LRFD load combinations have passed the shear check for all pile sections.\n"));
 }
 
 TEST_F(LRFDPerformanceCheck, ZeroShearCapacityOfALaterSectionFails)
@@ -136,6 +145,14 @@ TEST_F(LRFDPerformanceCheck, ZeroShearCapacityOfALaterSectionFails)
     EXPECT_TRUE(std::isnan(LRFDPerformance.LRFDShearFraction(2, 2)));
     EXPECT_EQ(LRFDPerformance.i_Number_of_LRFD_Failures, 2);
     EXPECT_EQ(WarningRegister.i_Warning_Count(400), 2);
+    // The fraction cells say that there is no capacity; no infinite or
+    // undefined number is printed.
+    const std::string rpt = Report_Text();
+    EXPECT_FALSE(Contains(rpt, "Infinity"));
+    EXPECT_FALSE(Contains(rpt, "Not-a-Number"));
+    EXPECT_EQ(Count_Of(rpt, " No capacity "), 2);
+    EXPECT_TRUE(Contains(rpt, "\n\nAll LRFD load combinations have passed the moment check for all pile sections.\n"
+                              "2 LRFD load combinations have failed the shear check.\n"));
 }
 
 TEST_F(LRFDPerformanceCheck, CriticalEntryIsTheFirstLargestFraction)
@@ -167,7 +184,8 @@ TEST_F(LRFDPerformanceCheck, AllElasticSectionsLeaveTheCriticalEntryAtTheFirst)
     EXPECT_EQ(LRFDPerformance.i_LRFD_Crit_Moment_Section, 1);
     EXPECT_EQ(LRFDPerformance.LRFDMomentFraction(2, 3), 0.0);
     EXPECT_EQ(LRFDPerformance.i_Number_of_LRFD_Failures, 0);
-    EXPECT_TRUE(Contains(Report_Text(), "\n\nAll LRFD load combinations have passed for all pile sections.\n"));
+    EXPECT_TRUE(Contains(Report_Text(),
+                         "\n\nAll LRFD load combinations have passed the moment check for all pile sections.\n"));
 }
 
 TEST_F(LRFDPerformanceCheck, ElasticPlasticCapacityByShape)

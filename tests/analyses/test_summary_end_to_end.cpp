@@ -139,7 +139,8 @@ TEST(SummaryEndToEnd, LRFDRunAppliesTheFactoredLoadsAndChecksPerformance)
 
     const size_t summary = rpt.find("Summary of Pile Responses for LRFD Analyses");
     const size_t perf = rpt.find("LRFD Performance by Load Case Combination");
-    const size_t passed = rpt.find("All LRFD load combinations have passed for all pile sections.");
+    // The elastic pile has no shear capacity: only the moment is checked.
+    const size_t passed = rpt.find("\nAll LRFD load combinations have passed the moment check for all pile sections.\n\n");
     const size_t crit = rpt.find("The load case and pile section with the greatest level of developed moment ");
     const size_t end = rpt.find("The analysis ended normally.");
     ASSERT_NE(summary, std::string::npos);
@@ -172,6 +173,6 @@ TEST(SummaryEndToEnd, LRFDRunOnABatteredPileInSINarrowReport)
     ASSERT_EQ(l13.size(), 3u);
     EXPECT_NEAR(l13[0][0], shear, 1e-3);
     EXPECT_DOUBLE_EQ(l13[2][1], l13[0][1]);  // the repeated combination gives the same deflection
-    EXPECT_TRUE(Contains(rpt, "All LRFD load combinations have passed for all pile sections."));
+    EXPECT_TRUE(Contains(rpt, "All LRFD load combinations have passed the moment check for all pile sections."));
     EXPECT_TRUE(Contains(rpt, "The analysis ended normally."));
 }
