@@ -264,3 +264,32 @@ TEST_F(PileBuckling, UnknownFixityRunsNoTrial)
     EXPECT_NE(report.find("the pile-head fixity (3) must be 0, 1 or 2"), std::string::npos);
     EXPECT_EQ(msgs.find("buckling trial 1"), std::string::npos);
 }
+
+TEST_F(PileBuckling, TrialsWithoutDeflectionGiveTheLargestThrustSolved)
+{
+    // No head load: every trial stands straight, so the deflection gives no
+    // sign to compare and nothing to fit; the capacity is the largest thrust
+    // solved, never 0 or a number computed from a fit that does not exist.
+    Elastic_Pile p;
+    Prepare(p, 4, 100.0, 400.0, 0.0);
+    BucklingResults.rd_Buckling_b = 5.0;  // left from an earlier run
+    Compute_Pile_Buckling();
+    ASSERT_EQ(RunState.i_Error_Code, 0);
+    const BucklingResults_Block& B = BucklingResults;
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(B.Ytop_Buckling(j), 0.0);
+    EXPECT_DOUBLE_EQ(B.rd_Buckling_Capacity, 400.0);
+    EXPECT_EQ(B.rd_Buckling_a, 0.0);
+    EXPECT_EQ(B.rd_Buckling_b, 0.0);
+    const std::string report = Text(UNIT_REPORT), plot = Text(UNIT_PLOT);
+    EXPECT_NE(report.find("The pile-head deflection does not change over the trials, so no hyperbolic curve is "
+                          "fitted.\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("\nAxial Buckling capacity is limited by the peak axial thrust reached in the \n"),
+              std::string::npos);
+    EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
+    auto head = Records(plot, "Line 17a");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0].substr(0, 5), "    4");
+    EXPECT_NEAR(Field(head[0], 0, 5), 400.0, 1e-9);
+    EXPECT_EQ(Records(plot, "Line 18: axial thrust").size(), 4u);
+}
