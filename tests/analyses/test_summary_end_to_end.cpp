@@ -1,7 +1,9 @@
 // Whole runs through LGO, each in a fresh child process: a conventional run
 // that ends normally with the pile-head response summary, and LRFD runs whose
 // factored loads reach the pile head and whose summary, performance table and
-// critical case close the report.
+// critical case close the report: the capacity of an elastic-plastic section
+// with and without section analysis, a combination without a solution, the
+// closing lines of the narrow layout and capacities that cannot be had.
 #include <gtest/gtest.h>
 
 #include <cmath>
