@@ -23,10 +23,10 @@
 #include "data/PileNodeArrays.h"
 #include "data/PileSectionRecords.h"
 #include "data/SectionMomentCapacity.h"
+#include "input/Section_Input.h"
 #include "report/File_Units.h"
 #include "report/Number_Format.h"
 #include "report/Report_Writers.h"
-#include "input/Section_Input.h"
 #include "run/Error_Stop.h"
 
 namespace quirn {
