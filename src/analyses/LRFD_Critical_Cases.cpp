@@ -2,7 +2,7 @@
 // fraction of developed to factored moment capacity and, when the pile has a
 // nominal shear capacity, the largest shear fraction, with the node, depth,
 // developed value, factored capacity and fraction found by the performance
-// check.
+// check. When no combination has a solution there is no critical one.
 #include <string>
 
 #include "analyses/LRFD_Checks.h"
@@ -45,6 +45,12 @@ void Write_Section_Line(int s)
     Write_Blank_Line();
 }
 
+// In place of the critical combination when none has a solution.
+void Write_No_Critical_Case()
+{
+    Out(UNIT_REPORT) << "None: no LRFD load combination has a solution." << Endl;
+}
+
 } // namespace
 
 void Write_LRFD_Critical_Cases()
@@ -58,8 +64,12 @@ void Write_LRFD_Critical_Cases()
         const int i = P.i_LRFD_Crit_Moment_Case, s = P.i_LRFD_Crit_Moment_Section;
         rpt << Endl << Endl << "The load case and pile section with the greatest level of developed moment " << Endl;
         rpt << "capacity:" << Endl << Endl;
-        rpt << "LRFD Load Case No.                    = " << I(i) << Endl;
-        Write_Section_Line(s);
+        if (Valid_Case(i)) {
+            rpt << "LRFD Load Case No.                    = " << I(i) << Endl;
+            Write_Section_Line(s);
+        } else {
+            Write_No_Critical_Case();
+        }
         const int j = (Valid_Section(s) && Valid_Case(i)) ? P.LRFDNodeMaxMoment(s, i) : 0;
         if (j != 0) {
             rpt << "Node Number of Max. Developed Moment  = " << I(j) << Endl;
@@ -81,9 +91,13 @@ void Write_LRFD_Critical_Cases()
     const int i = P.i_LRFD_Crit_Shear_Case, s = P.i_LRFD_Crit_Shear_Section;
     rpt << Endl << Endl << "The load case and pile section with the greatest level of developed shear " << Endl;
     rpt << "capacity:" << Endl << Endl;
+    if (!Valid_Case(i)) {
+        Write_No_Critical_Case();
+        return;
+    }
     rpt << "LRFD Load Case No.                    = " << I(i) << Endl;
     Write_Section_Line(s);
-    if (!Valid_Section(s) || !Valid_Case(i)) return;
+    if (!Valid_Section(s)) return;
     const int j = P.LRFDNodeMaxShear(s, i);
     rpt << "Node Number of Maximum Shear Force    = " << I(j) << Endl;
     rpt << "Depth of Maximum Developed Shear      = " << Stripped(Node_Depth(j, us), 15, 2) << (us ? " ft" : " m ")

@@ -187,34 +187,52 @@ void Write_Trial_Table(int count)
 }
 
 // Number of kept trials used by the fit: up to the last one before the head
-// deflection changes sign or reaches zero.
+// deflection changes sign or reaches zero. A first trial without deflection
+// gives no sign to compare with: then every kept trial counts.
 int Fit_Point_Count(int count)
 {
     const BucklingResults_Block& B = BucklingResults;
-    if (count <= 2) return count;
+    if (count <= 2 || B.Ytop_Buckling(1) == 0.0) return count;
     for (int j = 2; j <= count; ++j) {
         if (B.Ytop_Buckling(j) * B.Ytop_Buckling(1) <= 0.0) return j - 1;
     }
     return count;
 }
 
+// What the fit of the first n kept trials yields.
+struct Buckling_Fit {
+    bool estimated = false;  // the hyperbola has an asymptote: T1 + 1/a is an estimate
+    const char* reason = ""; // why there is no estimate
+    double r2 = 0.0;         // R-squared of the fit
+};
+
 // Least-squares line of Z = (y - y1)/(T - T1) against X = y - y1 over points
-// 2..n; returns R-squared. With fewer than three kept trials there is no fit:
-// the capacity is the largest thrust analysed and a, b and R-squared are 0.
-double Fit_Hyperbola(int count, int n)
+// 2..n. The estimate T1 + 1/a exists only when the points span a range of
+// thrust and deflection and the slope a is positive (a hyperbola rising to an
+// asymptote); otherwise a and b are 0 where they have no value, and the
+// estimate is the largest thrust solved, which then limits the capacity.
+Buckling_Fit Fit_Hyperbola(int n)
 {
     BucklingResults_Block& B = BucklingResults;
-    if (count <= 2) {
-        B.rd_Buckling_a = 0.0;
-        B.rd_Buckling_b = 0.0;
-        B.rd_Buckling_Capacity = n >= 1 ? B.Thrust_Buckling(n) : 0.0;
-        return 0.0;
+    Buckling_Fit fit;
+    B.rd_Buckling_a = 0.0;
+    B.rd_Buckling_b = 0.0;
+    B.rd_Buckling_Capacity = n >= 1 ? B.Thrust_Buckling(n) : 0.0;
+    if (n <= 2) {
+        fit.reason = "Fewer than three trials are available, so no hyperbolic curve is fitted.";
+        return fit;
+    }
+    const double y1 = B.Ytop_Buckling(1), t1 = B.Thrust_Buckling(1);
+    for (int i = 2; i <= n; ++i) {
+        if (B.Thrust_Buckling(i) == t1) {
+            fit.reason = "The trials do not span a range of axial thrust, so no hyperbolic curve is fitted.";
+            return fit;
+        }
     }
     FArray<double, kFitPoints> X, Z;
     X.fill(0.0);
     Z.fill(0.0);
     const int m = n - 1;
-    const double y1 = B.Ytop_Buckling(1), t1 = B.Thrust_Buckling(1);
     double xs = 0.0, zs = 0.0;
     for (int i = 1; i <= m; ++i) {
         X(i) = B.Ytop_Buckling(i + 1) - y1;
@@ -229,17 +247,22 @@ double Fit_Hyperbola(int count, int n)
         sxx += (X(i) - xbar) * (X(i) - xbar);
         szz += (Z(i) - zbar) * (Z(i) - zbar);
     }
-    B.rd_Buckling_a = sxz / sxx;
-    B.rd_Buckling_b = zbar - xbar * B.rd_Buckling_a;
-    B.rd_Buckling_Capacity = 1.0 / B.rd_Buckling_a + t1;
-    if (std::isnan(B.rd_Buckling_a)) {
-        B.rd_Buckling_a = 0.0;
-        B.rd_Buckling_Capacity = 0.0;
+    const double a = sxz / sxx, b = zbar - xbar * a;
+    const double r = sxz / (m * std::sqrt(szz / m) * std::sqrt(sxx / m));
+    fit.r2 = std::isfinite(r) ? r * r : 0.0;
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        fit.reason = "The pile-head deflection does not change over the trials, so no hyperbolic curve is fitted.";
+        return fit;
     }
-    if (std::isnan(B.rd_Buckling_b)) B.rd_Buckling_b = 1.0;
-    double r = sxz / (m * std::sqrt(szz / m) * std::sqrt(sxx / m));
-    double r2 = r * r;
-    return std::isnan(r2) ? 0.0 : r2;
+    B.rd_Buckling_a = a;
+    B.rd_Buckling_b = b;
+    if (!(a > 0.0)) {
+        fit.reason = "The fitted hyperbolic curve has no asymptote (slope a is not positive), so it gives no estimate.";
+        return fit;
+    }
+    B.rd_Buckling_Capacity = 1.0 / a + t1;
+    fit.estimated = true;
+    return fit;
 }
 
 void Write_Notes()
@@ -346,14 +369,21 @@ void Compute_Pile_Buckling()
     }
 
     const int n = Fit_Point_Count(count);
-    const double r2 = Fit_Hyperbola(count, n);
+    const Buckling_Fit fit = Fit_Hyperbola(n);
     o << Endl << Endl
       << "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))" << Endl << Endl;
-    o << "Pile buckling capacity estimated from hyperbolic curve = ";
-    Write_Real_Field(B.rd_Buckling_Capacity, 12);
-    o << " " << force << Endl;
+    if (fit.estimated) {
+        o << "Pile buckling capacity estimated from hyperbolic curve = ";
+        Write_Real_Field(B.rd_Buckling_Capacity, 12);
+        o << " " << force << Endl;
+    } else {
+        o << fit.reason << Endl;
+    }
     Write_Value_Line("Maximum axial thrust from analysis", B.Thrust_Buckling(n), force);
 
+    // The capacity is limited by the largest thrust analysed: the peak thrust
+    // solved when the trials (or the points of the fit) stop below the
+    // maximum compression, or when the fit gives no estimate.
     const double tn = B.Thrust_Buckling(n);
     if (tmax > tn) B.rd_Buckling_Capacity = tn;
     else B.rd_Buckling_Capacity = std::fmin(tmax, B.rd_Buckling_Capacity);
@@ -369,7 +399,7 @@ void Compute_Pile_Buckling()
     Write_Value_Line("Fitting parameter a (slope)", B.rd_Buckling_a, force);
     Write_Value_Line("Fitting parameter b (intercept)", B.rd_Buckling_b, force);
     Write_Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", B.Ytop_Buckling(1), Length_Label());
-    Write_Value_Line("R-squared for fitted curve", r2, "");
+    Write_Value_Line("R-squared for fitted curve", fit.r2, "");
     o << Endl;
     Write_Notes();
     Write_Plot_Records(n);

@@ -15,12 +15,16 @@
 #include "data/TipResistanceCurves.h"
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
+#include "input/Section_Input.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
 
 namespace quirn {
 
 namespace {
+
+// Input Data Error of a buckling compression range whose minimum exceeds its maximum.
+constexpr int kErrBucklingRange = 51;
 
 // A point count above what a special analysis is checked against does not
 // stop the run. The report is started again after the input is read, so the
@@ -229,7 +233,18 @@ void Read_Buckling_Control()
     if (!Read_Statement(block, {sc.rd_BucklingSlope})) return;
     if (!Read_Statement(block, {sc.rd_BucklingRotStiffness})) return;
     if (!Read_Statement(block, {sc.rd_BucklingMinCompression})) return;
-    Read_Statement(block, {sc.rd_BucklingMaxCompression});
+    if (!Read_Statement(block, {sc.rd_BucklingMaxCompression})) return;
+    if (sc.rd_BucklingMinCompression > sc.rd_BucklingMaxCompression) {
+        // The trials raise the thrust from the minimum to the maximum; a
+        // reversed range has no such steps.
+        const char mark = Out(UNIT_RUNMSG).mark();
+        Write_Section_Input_Error(kErrBucklingRange,
+            std::string("In the ") + block + " block the minimum compression loading ("
+                + Strip_Blanks(Render_Field(E(sc.rd_BucklingMinCompression, 13, 6), mark))
+                + ") exceeds the maximum compression loading ("
+                + Strip_Blanks(Render_Field(E(sc.rd_BucklingMaxCompression, 13, 6), mark)) + ").",
+            "Give a minimum compression loading that is not greater than the maximum compression loading.");
+    }
 }
 
 } // namespace quirn

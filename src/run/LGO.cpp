@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 
+#include "analyses/LRFD_Checks.h"
 #include "analyses/Special_Analyses.h"
 #include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
@@ -276,7 +277,10 @@ static bool Run_Lateral_Analysis(double& t1, bool& t1_set, int& solved)
     for (int i = 1; i <= N; ++i) PileNodeArrays.X_Node(i) = (i - 1) * h;
     PileNodeArrays.X_Node(N) = PYCurveState.rd_PileLength;
 
-    if (AnalysisControl.i_Analysis_Type == AnalysisControl.i_Analysis_Lateral) {
+    // The LRFD check needs every section's moment capacity, so an LRFD run
+    // analyses its sections also when the pile keeps its elastic EI.
+    const bool lrfd = Is_True(AnalysisOptions.UseLRFD);
+    if (AnalysisControl.i_Analysis_Type == AnalysisControl.i_Analysis_Lateral || lrfd) {
         int nodes = N;
         Assign_Nodes_To_Sections(nodes);
         if (RunState.i_Error_Code > 0) return false;
@@ -303,6 +307,7 @@ static bool Run_Lateral_Analysis(double& t1, bool& t1_set, int& solved)
         }
         t1 = Wall_Clock_Seconds();
         t1_set = true;
+        if (lrfd && !Check_LRFD_Section_Capacities()) return false;
     }
 
     const double saved_length = PYCurveState.rd_PileLength;

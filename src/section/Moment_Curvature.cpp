@@ -131,7 +131,7 @@ bool Prepare_Thrust_Levels(double Pc, double Pt)
         Out(UNIT_REPORT) << Endl << Endl << "Input Axial Thrust Forces:" << Endl << std::string(26, '-') << Endl << Endl
                          << "Number of Axial Thrust Force Values Determined from Input Data = " << I(n) << Endl << Endl;
         Out(UNIT_PLOT) << I(n, 5) << Tab(105) << "Line 3d : Number of axial thrusts for EI-only computations" << Endl;
-    } else if (ac.i_Analysis_Type == ac.i_Analysis_Lateral && Is_True(AnalysisOptions.UseLRFD)) {
+    } else if (Is_True(AnalysisOptions.UseLRFD)) {
         // The levels checked are the section's own LRFD levels: the thrust
         // table's count may differ and would reach past them.
         if (!Thrust_Levels_Within_Capacity(

@@ -53,6 +53,8 @@ protected:
         Zero_Block(LRFDTableLayout);
         Zero_Block(SummaryTableLayout);
         Zero_Block(LoadCaseResults);
+        // Every combination has a solution unless a test says otherwise.
+        for (int i = 1; i <= kResultCases; ++i) LoadCaseResults.i_Case_Completed(i) = kTrue;
         Zero_Block(NodeMomentCapacity);
         Zero_Block(NodeShearCapacity);
         Zero_Block(SectionMomentCapacity);

@@ -15,6 +15,13 @@ using namespace lrfd_test;
 
 namespace {
 
+int Count_Of(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 class LRFDPerformanceCheck : public LRFDTest {
 protected:
     void SetUp() override
@@ -85,6 +92,26 @@ TEST_F(LRFDPerformanceCheck, MomentCapacityIsInterpolatedAtTheThrustWithoutExtra
     EXPECT_EQ(WarningRegister.i_Warning_Count(400), 0);
 }
 
+TEST_F(LRFDPerformanceCheck, UserCurveSectionIsInterpolatedAtItsOwnCurveThrusts)
+{
+    // A user-defined section has its capacities at the thrusts of its own
+    // curves (0 and 200000 lb), not at the LRFD levels (one, 100 kips).
+    PileSectionRecord& r = PileSectionRecords(1);
+    r.i_SectionType = 13;
+    r.i_NumUserCurves = 2;
+    r.UserCurveThrust(1) = 0.0;
+    r.UserCurveThrust(2) = 200000.0;
+    SectionMomentCapacity(1, 1) = 1.0e6;
+    SectionMomentCapacity(1, 2) = 3.0e6;
+    LRFDFactoredLoads.i_Number_of_LRFD_Thrusts = 1;
+    LRFDFactoredLoads.LRFDAxialThrust(1) = 100.0;
+    LRFDFactoredLoads.LRFDFactoredAxial(1) = 90000.0;  // thrust 100000 lb: half way
+    LoadCaseResults.Mmax_Section_Case(1, 1) = 9.0e5;
+    Check_LRFD_Performance();
+    EXPECT_NEAR(LRFDPerformance.LRFDFactMomentCap(1, 1), 0.9 * 2.0e6, 1e-6);
+    EXPECT_NEAR(LRFDPerformance.LRFDMomentFraction(1, 1), 0.5, 1e-12);
+}
+
 TEST_F(LRFDPerformanceCheck, SIThrustLevelsAreNotScaled)
 {
     AnalysisControl.IUNITS = 2;
@@ -113,7 +140,9 @@ TEST_F(LRFDPerformanceCheck, FractionOfExactlyOneFailsAndRecordsWarning400)
     const std::string rpt = Report_Text();
     EXPECT_TRUE(Contains(rpt, "   FAIL   "));
     EXPECT_TRUE(Contains(rpt, "   Pass   "));
-    EXPECT_TRUE(Contains(rpt, "\n\n1 LRFD load combinations have failed.\n"));
+    // One closing line per check, each naming its own.
+    EXPECT_TRUE(Contains(rpt, "\n\n1 LRFD load combination has failed the moment check.\n"
+                              "All LRFD load combinations have passed the shear check for all pile sections.\n"));
 }
 
 TEST_F(LRFDPerformanceCheck, ZeroShearCapacityOfALaterSectionFails)
@@ -136,6 +165,14 @@ TEST_F(LRFDPerformanceCheck, ZeroShearCapacityOfALaterSectionFails)
     EXPECT_TRUE(std::isnan(LRFDPerformance.LRFDShearFraction(2, 2)));
     EXPECT_EQ(LRFDPerformance.i_Number_of_LRFD_Failures, 2);
     EXPECT_EQ(WarningRegister.i_Warning_Count(400), 2);
+    // The fraction cells say that there is no capacity; no infinite or
+    // undefined number is printed.
+    const std::string rpt = Report_Text();
+    EXPECT_FALSE(Contains(rpt, "Infinity"));
+    EXPECT_FALSE(Contains(rpt, "Not-a-Number"));
+    EXPECT_EQ(Count_Of(rpt, " No capacity "), 2);
+    EXPECT_TRUE(Contains(rpt, "\n\nAll LRFD load combinations have passed the moment check for all pile sections.\n"
+                              "2 LRFD load combinations have failed the shear check.\n"));
 }
 
 TEST_F(LRFDPerformanceCheck, CriticalEntryIsTheFirstLargestFraction)
@@ -167,7 +204,8 @@ TEST_F(LRFDPerformanceCheck, AllElasticSectionsLeaveTheCriticalEntryAtTheFirst)
     EXPECT_EQ(LRFDPerformance.i_LRFD_Crit_Moment_Section, 1);
     EXPECT_EQ(LRFDPerformance.LRFDMomentFraction(2, 3), 0.0);
     EXPECT_EQ(LRFDPerformance.i_Number_of_LRFD_Failures, 0);
-    EXPECT_TRUE(Contains(Report_Text(), "\n\nAll LRFD load combinations have passed for all pile sections.\n"));
+    EXPECT_TRUE(Contains(Report_Text(),
+                         "\n\nAll LRFD load combinations have passed the moment check for all pile sections.\n"));
 }
 
 TEST_F(LRFDPerformanceCheck, ElasticPlasticCapacityByShape)
@@ -368,11 +406,11 @@ TEST_F(LRFDPerformanceCheck, WideTableColumns)
 
 namespace {
 
-TEST_F(LRFDPerformanceCheck, CombinationWithoutSolutionKeepsItsRowAndAValidNode)
+TEST_F(LRFDPerformanceCheck, SolvedCombinationWithoutANodeOfLargestMomentUsesTheFirstNode)
 {
-    // An unsolved combination leaves no node of the largest moment; the
-    // capacity of a non-tapered elastic-plastic section is then taken at the
-    // section's first node instead of outside the node table.
+    // A section whose moments are all zero leaves no node of the largest
+    // moment; the capacity of a non-tapered elastic-plastic section is then
+    // taken at the section's first node instead of outside the node table.
     PileHeadLoading.i_Number_of_Loads = 2;
     PileSectionRecords(1).i_SectionType = 12;
     PileSectionRecords(1).i_ElasticShape = 2;
@@ -382,13 +420,89 @@ TEST_F(LRFDPerformanceCheck, CombinationWithoutSolutionKeepsItsRowAndAValidNode)
     LoadCaseResults.Node_Mmax_Section_Case(1, 1) = 3;
     NodeMomentCapacity(3) = 1.0e6;
     LoadCaseResults.Mmax_Section_Case(1, 1) = 4.5e5;
-    LoadCaseResults.Node_Mmax_Section_Case(1, 2) = 0;  // combination 2 has no solution
+    LoadCaseResults.Node_Mmax_Section_Case(1, 2) = 0;
     Check_LRFD_Performance();
     EXPECT_DOUBLE_EQ(LRFDPerformance.LRFDFactMomentCap(1, 1), 0.9e6);
     EXPECT_DOUBLE_EQ(LRFDPerformance.LRFDFactMomentCap(1, 2), 1.8e6);
     EXPECT_DOUBLE_EQ(LRFDPerformance.LRFDMomentFraction(1, 2), 0.0);
+}
+
+TEST_F(LRFDPerformanceCheck, CombinationsWithoutSolutionGetNoVerdictAndAreNoCriticalCase)
+{
+    // Three combinations, two sections; combinations 1 and 3 have no
+    // solution, yet their results hold what an earlier case left (a fraction
+    // of 5 in combination 1). Only combination 2 is checked and critical.
+    i_NumSections = 2;
+    PileHeadLoading.i_Number_of_Loads = 3;
+    for (int s = 1; s <= 2; ++s) {
+        PileSectionRecords(s).i_SectionType = 1;
+        PileSectionRecords(s).rd_ShearCapacityTop = 1000.0;
+        Two_Thrust_Levels(s, 1.0e6, 1.0e6);
+    }
+    PileSectionRecords(1).b_ShearCapacityGiven = kTrue;
+    LoadCaseResults.i_Case_Completed(1) = kFalse;
+    LoadCaseResults.i_Case_Completed(3) = kFalse;
+    LoadCaseResults.Mmax_Section_Case(1, 1) = 4.5e6;
+    LoadCaseResults.Vmax_Section_Case(1, 1) = 5000.0;
+    LoadCaseResults.Mmax_Section_Case(2, 2) = 1.8e5;  // 0.2 of 9e5
+    LoadCaseResults.Vmax_Section_Case(1, 2) = 150.0;  // 0.2 of 750
+    Use_Wide_Columns(true);
+    Check_LRFD_Performance();
+
+    const LRFDPerformance_Block& P = LRFDPerformance;
+    EXPECT_EQ(P.i_Number_of_LRFD_Failures, 0);
+    EXPECT_EQ(WarningRegister.i_Warning_Count(400), 0);
+    EXPECT_EQ(P.LRFDMomentFraction(1, 1), 0.0);
+    EXPECT_EQ(P.LRFDDevMoment(1, 1), 0.0);
+    EXPECT_EQ(P.i_LRFD_Crit_Moment_Case, 2);
+    EXPECT_EQ(P.i_LRFD_Crit_Moment_Section, 2);
+    EXPECT_EQ(P.i_LRFD_Crit_Shear_Case, 2);
+    EXPECT_EQ(P.i_LRFD_Crit_Shear_Section, 1);
+
+    Write_LRFD_Critical_Cases();
+    EXPECT_TRUE(Contains(Report_Text(), "LRFD Load Case No.                    = 2\n"
+                                        "Pile Section No.                      = 2\n"));
     const std::vector<std::string> lines = Report_Lines();
-    EXPECT_EQ(lines[7].substr(0, 4), "  2 ");  // the unsolved combination's row
+    ASSERT_GE(lines.size(), 16u);
+    // Rows 6..11: combination 1 (sections 1, 2), 2, 3. The verdict columns
+    // are the 5th and 10th value columns.
+    for (int row : {6, 7, 10, 11}) {
+        EXPECT_EQ(lines[row].substr(13 + 13 * 4, 12), " No solution") << row;
+        EXPECT_EQ(lines[row].substr(13 + 13 * 9, 12), " No solution") << row;
+        EXPECT_EQ(lines[row].substr(13 + 13 * 1, 12), std::string(12, ' ')) << row;
+        EXPECT_EQ(lines[row].substr(13, 12), "    0.90    ") << row;
+    }
+    EXPECT_EQ(lines[10].substr(0, 4), "  3 ");
+    EXPECT_EQ(lines[8].substr(13 + 13 * 4, 12), "    Pass    ");
+    EXPECT_EQ(lines[12], "");
+    EXPECT_EQ(lines[13], "All LRFD load combinations with a solution have passed the moment check for all pile sections.");
+    EXPECT_EQ(lines[14], "All LRFD load combinations with a solution have passed the shear check for all pile sections.");
+    EXPECT_EQ(lines[15], "2 LRFD load combinations have no solution and were not checked.");
+}
+
+TEST_F(LRFDPerformanceCheck, NoCombinationWithSolutionHasNoCriticalCase)
+{
+    PileHeadLoading.i_Number_of_Loads = 2;
+    PileSectionRecords(1).i_SectionType = 1;
+    PileSectionRecords(1).rd_ShearCapacityTop = 1000.0;
+    PileSectionRecords(1).b_ShearCapacityGiven = kTrue;
+    Two_Thrust_Levels(1, 1.0e6, 1.0e6);
+    for (int i = 1; i <= 2; ++i) LoadCaseResults.i_Case_Completed(i) = kFalse;
+    LoadCaseResults.Mmax_Section_Case(1, 2) = 2.0e6;  // left by an earlier run
+    Use_Wide_Columns(true);
+    Check_LRFD_Performance();
+    EXPECT_EQ(LRFDPerformance.i_LRFD_Crit_Moment_Case, 0);
+    EXPECT_EQ(LRFDPerformance.i_LRFD_Crit_Shear_Case, 0);
+    EXPECT_EQ(WarningRegister.i_Warning_Count(400), 0);
+    Write_LRFD_Critical_Cases();
+    const std::string rpt = Report_Text();
+    EXPECT_TRUE(Contains(rpt, "\n\n2 LRFD load combinations have no solution and were not checked.\n"));
+    EXPECT_FALSE(Contains(rpt, "passed"));
+    EXPECT_FALSE(Contains(rpt, "LRFD Load Case No."));
+    EXPECT_TRUE(Contains(rpt, "greatest level of developed moment \ncapacity:\n\n"
+                              "None: no LRFD load combination has a solution.\n"));
+    EXPECT_TRUE(Contains(rpt, "greatest level of developed shear \ncapacity:\n\n"
+                              "None: no LRFD load combination has a solution.\n"));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // cantilever (pi^2 EI / (4 L^2)); trials beyond it, where the head deflection
 // changes sign and the fit and the capacity stop at the last thrust before;
 // the trial thrusts; the limit of the compression range by the axial capacity
-// of section 1; the case without a kept trial; single trials and counts
-// beyond the tables.
+// of section 1; the case without a kept trial; trials that cannot be fitted
+// (a single trial, no deflection) and counts beyond the tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -206,20 +206,6 @@ TEST_F(PileBuckling, NoKeptTrialIsRuntimeError47)
     EXPECT_NE(msgs.find("buckling trial 4\n"), std::string::npos);
 }
 
-TEST_F(PileBuckling, SingleTrialRunsAtTheMinimumAndIsNotFitted)
-{
-    Elastic_Pile p;
-    Prepare(p, 1, 250.0, 500.0, 1000.0);
-    BucklingResults.rd_Buckling_a = 123.0;  // left from an earlier run
-    Compute_Pile_Buckling();
-    ASSERT_EQ(RunState.i_Error_Code, 0);
-    EXPECT_DOUBLE_EQ(BucklingResults.Thrust_Buckling(1), 250.0);
-    EXPECT_EQ(BucklingResults.rd_Buckling_a, 0.0);
-    EXPECT_DOUBLE_EQ(BucklingResults.rd_Buckling_Capacity, 250.0);
-    std::string report = Text(UNIT_REPORT);
-    EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
-}
-
 TEST_F(PileBuckling, TrialCountBeyondTheTablesIsLimited)
 {
     Elastic_Pile p;
@@ -263,4 +249,50 @@ TEST_F(PileBuckling, UnknownFixityRunsNoTrial)
     std::string report = Text(UNIT_REPORT), msgs = Text(UNIT_RUNMSG);
     EXPECT_NE(report.find("the pile-head fixity (3) must be 0, 1 or 2"), std::string::npos);
     EXPECT_EQ(msgs.find("buckling trial 1"), std::string::npos);
+}
+
+TEST_F(PileBuckling, TrialsThatCannotBeFittedGiveTheLargestThrustSolved)
+{
+    // A single trial runs at the minimum and is not fitted; trials without a
+    // head load stand straight, so the deflection gives no sign to compare
+    // and nothing to fit. Either way the capacity is the largest thrust
+    // solved, with its note, never 0 or a number from a fit that does not
+    // exist, and a and b left by an earlier run are not shown.
+    struct Case {
+        int n;
+        double tmin, tmax, shear, capacity;
+        const char* reason;
+    } cases[] = {
+        {1, 250.0, 500.0, 1000.0, 250.0, "Fewer than three trials are available, so no hyperbolic curve is fitted.\n"},
+        {4, 100.0, 400.0, 0.0, 400.0,
+         "The pile-head deflection does not change over the trials, so no hyperbolic curve is fitted.\n"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Elastic_Pile p;
+        Prepare(p, c.n, c.tmin, c.tmax, c.shear);
+        BucklingResults.rd_Buckling_a = 123.0;
+        BucklingResults.rd_Buckling_b = 5.0;
+        Compute_Pile_Buckling();
+        ASSERT_EQ(RunState.i_Error_Code, 0) << c.n;
+        const BucklingResults_Block& B = BucklingResults;
+        EXPECT_DOUBLE_EQ(B.Thrust_Buckling(1), c.tmin);
+        if (c.shear == 0.0) {
+            for (int j = 1; j <= c.n; ++j) EXPECT_EQ(B.Ytop_Buckling(j), 0.0);
+        }
+        EXPECT_DOUBLE_EQ(B.rd_Buckling_Capacity, c.capacity) << c.n;
+        EXPECT_EQ(B.rd_Buckling_a, 0.0);
+        EXPECT_EQ(B.rd_Buckling_b, 0.0);
+        const std::string report = Text(UNIT_REPORT), plot = Text(UNIT_PLOT);
+        EXPECT_NE(report.find(c.reason), std::string::npos) << c.n;
+        EXPECT_NE(report.find("\nAxial Buckling capacity is limited by the peak axial thrust reached in the \n"),
+                  std::string::npos);
+        EXPECT_EQ(report.find("Not-a-Number"), std::string::npos);
+        auto head = Records(plot, "Line 17a");
+        ASSERT_EQ(head.size(), 1u);
+        EXPECT_EQ(head[0].substr(0, 5), Format_I(c.n, 5));
+        EXPECT_NEAR(Field(head[0], 0, 5), c.capacity, 1e-9);
+        EXPECT_EQ(Records(plot, "Line 18: axial thrust").size(), static_cast<size_t>(c.n));
+        TearDown();
+    }
 }

@@ -178,7 +178,11 @@ TEST_F(ResultsSummary, LRFDWideRowsCarryTheFactoredLoads)
     EXPECT_EQ(lines[perf + 6].find(" for Shear"), std::string::npos);
     EXPECT_NE(lines[perf + 6].find("in Section"), std::string::npos);
     EXPECT_EQ(lines[perf + 9].substr(78, 12), "      11500.");  // developed shear
-    EXPECT_EQ(Find_Line(lines, "All LRFD load combinations have passed for all pile sections."), perf + 11);
+    // Without shear capacities the table checks the moment only, and says so.
+    EXPECT_EQ(Find_Line(lines, "All LRFD load combinations have passed the moment check for all pile sections."),
+              perf + 11);
+    EXPECT_EQ(lines[perf + 12], "");
+    EXPECT_EQ(Find_Line(lines, "All LRFD load combinations have passed the shear check for all pile sections."), -1);
     EXPECT_GE(Find_Line(lines, "The load case and pile section with the greatest level of developed moment "), 0);
     EXPECT_LT(Find_Line(lines, "The load case and pile section with the greatest level of developed shear "), 0);
 }
@@ -209,9 +213,14 @@ TEST_F(ResultsSummary, LRFDNarrowWithShearWritesTwoPerformanceTables)
                                    "   95.0000000" + "  " + "    0.0020000");
 
     // Moment table (case, section, factor, capacity, moment, verdict), an
-    // empty line, then the shear table with its own closing line.
-    const int passed = Find_Line(lines, "All LRFD load combinations have passed for all pile sections.");
-    const int failed = Find_Line(lines, "1 LRFD load combinations have failed.");
+    // empty line, then the shear table with its own closing line; each
+    // closing line names its own check and speaks of nothing else.
+    const int passed = Find_Line(lines, "All LRFD load combinations have passed the moment check for all pile sections.");
+    const int failed = Find_Line(lines, "1 LRFD load combination has failed the shear check.");
+    EXPECT_EQ(Find_Line(lines, "All LRFD load combinations have passed the shear check for all pile sections."), -1);
+    EXPECT_EQ(Find_Line(lines, "1 LRFD load combination has failed the moment check."), -1);
+    EXPECT_EQ(lines[failed - 1], "");
+    EXPECT_EQ(lines[failed + 1], "");
     ASSERT_GT(passed, 0);
     ASSERT_GT(failed, passed);
     EXPECT_EQ(lines[passed + 1], "");

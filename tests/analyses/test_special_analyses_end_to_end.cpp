@@ -1,11 +1,14 @@
 // The special analyses in whole runs through LGO, each in a fresh child
 // process: an elastic pipe pile on an elastic subgrade with the stiffness
 // matrix, the pushover and the buckling analyses and the deflection versus
-// pile length of load case 1, checked against the long-pile closed form; and
-// an input whose point counts exceed what the result tables hold.
+// pile length of load case 1, checked against the long-pile closed form; an
+// input whose point counts exceed what the result tables hold; and buckling
+// of a free-headed pile on an elastic subgrade against the beam-column
+// closed form, with a rising thrust, one thrust repeated and a reversed range.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -136,4 +139,113 @@ TEST(SpecialAnalysesEndToEnd, PointCountsBeyondTheTablesAreLimited)
     auto n17a = Lines_With(r.plot, "Line 17a: Num. Buckling points");
     ASSERT_EQ(n17a.size(), 1u);
     EXPECT_EQ(n17a[0].substr(0, 5), "  101");
+}
+
+namespace {
+
+// Closed form of a long (semi-infinite) beam-column on a Winkler subgrade
+// k (force/length^2) under axial compression P, free head, head shear H:
+// EI w'''' + P w'' + k w = 0 with M(0) = 0 and EI w''' + P w' = H at the
+// head. The two decaying roots l1, l2 of EI l^4 + P l^2 + k = 0 give the
+// head deflection; it grows without bound as P reaches sqrt(k EI), where
+// l1 l2 = P / EI.
+double Free_Head_Deflection(double EI, double k, double P, double H)
+{
+    using C = std::complex<double>;
+    const double p = P / EI, s = std::sqrt(k / EI);
+    const C disc = std::sqrt(C(p * p - 4.0 * s * s));
+    C roots[2];
+    int n = 0;
+    for (C z : {(-p + disc) / 2.0, (-p - disc) / 2.0}) {
+        const C r = std::sqrt(z);
+        roots[n++] = r.real() < 0.0 ? r : -r;
+    }
+    const C l1 = roots[0], l2 = roots[1];
+    const C a11 = l1 * l1, a12 = l2 * l2;
+    const C a21 = EI * l1 * l1 * l1 + P * l1, a22 = EI * l2 * l2 * l2 + P * l2;
+    const C det = a11 * a22 - a12 * a21;
+    const C A = -a12 * H / det, B = a11 * H / det;
+    return std::fabs((A + B).real());
+}
+
+// Pile of the buckling fixtures: 24 in pipe, 0.5 in wall; subgrade 100 pci.
+const double kPileEI = 29.0e6 * 2549.3533510029;
+const double kSubgrade = 100.0 * 24.0;
+
+// The number after the label on the first report line that holds it.
+double Report_Value(const std::string& report, const std::string& label)
+{
+    const size_t at = report.find(label);
+    EXPECT_NE(at, std::string::npos) << label;
+    return at == std::string::npos ? 0.0 : std::strtod(report.c_str() + at + label.size(), nullptr);
+}
+
+const char* const kPeakNote = "\nAxial Buckling capacity is limited by the peak axial thrust reached in the \n"
+                              "buckling analysis.\n";
+
+} // namespace
+
+TEST(SpecialAnalysesEndToEnd, BucklingEstimateOfAFreeHeadedPileOnElasticSubgrade)
+{
+    Run_Result r = Run_Fixture("analyses/fixtures/buckling_rising_thrust_uscs.txt");
+    ASSERT_EQ(r.status, 0) << r.msgs;
+    const double pcr = std::sqrt(kSubgrade * kPileEI);
+    // Ten trials from 1.0E6 to 1.2E7 lb, each deflecting as the closed form
+    // (close to the buckling load the amplification also magnifies the
+    // discretisation error of 100 increments).
+    auto points = Plot_Records(r.plot, "Line 18: axial thrust (lbs)");
+    ASSERT_EQ(points.size(), 10u);
+    for (const Plot_Record& pt : points) {
+        const double y = Free_Head_Deflection(kPileEI, kSubgrade, pt.values[0], 1000.0);
+        const double tolerance = pt.values[0] < 0.75 * pcr ? 0.02 : 0.05;
+        EXPECT_LT(std::fabs(pt.values[1] / y - 1.0), tolerance) << pt.values[0];
+    }
+    // The hyperbola's asymptote lies near sqrt(k EI); the capacity is held to
+    // the largest thrust of the trials.
+    const double estimate = Report_Value(r.report, "Pile buckling capacity estimated from hyperbolic curve = ");
+    EXPECT_LT(std::fabs(estimate / pcr - 1.0), 0.03) << estimate;
+    auto head = Plot_Records(r.plot, "Line 17a: Num. Buckling points, Buckling capacity (lbs)");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0].values[0], 10.0);
+    EXPECT_DOUBLE_EQ(head[0].values[1], 1.2e7);
+    EXPECT_GT(head[0].values[2], 0.0);
+}
+
+TEST(SpecialAnalysesEndToEnd, BucklingWithEqualMinimumAndMaximumThrust)
+{
+    // Every trial runs at 1.0E7 lb: there is no range to fit, and the
+    // capacity is the largest thrust solved, with its note, not 0.
+    Run_Result r = Run_Fixture("analyses/fixtures/buckling_equal_thrusts_uscs.txt");
+    ASSERT_EQ(r.status, 0) << r.msgs;
+    auto points = Plot_Records(r.plot, "Line 18: axial thrust (lbs)");
+    ASSERT_EQ(points.size(), 5u);
+    const double y = Free_Head_Deflection(kPileEI, kSubgrade, 1.0e7, 1000.0);
+    for (const Plot_Record& pt : points) {
+        EXPECT_DOUBLE_EQ(pt.values[0], 1.0e7);
+        EXPECT_LT(std::fabs(pt.values[1] / y - 1.0), 0.03);
+    }
+    auto head = Plot_Records(r.plot, "Line 17a: Num. Buckling points, Buckling capacity (lbs)");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0].values[0], 5.0);
+    EXPECT_DOUBLE_EQ(head[0].values[1], 1.0e7);
+    EXPECT_EQ(head[0].values[2], 0.0);
+    EXPECT_EQ(head[0].values[3], 0.0);
+    EXPECT_NE(r.report.find("\nThe trials do not span a range of axial thrust, so no hyperbolic curve is fitted.\n"
+                            "Maximum axial thrust from analysis                     =    10000000. lbs\n"),
+              std::string::npos);
+    EXPECT_NE(r.report.find(kPeakNote), std::string::npos);
+    EXPECT_EQ(r.report.find("Pile buckling capacity estimated from hyperbolic curve"), std::string::npos);
+    EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+}
+
+TEST(SpecialAnalysesEndToEnd, BucklingRangeWithMinimumAboveMaximumIsInputError51)
+{
+    Run_Result r = Run_Fixture("analyses/fixtures/buckling_reversed_range_uscs.txt");
+    EXPECT_EQ(r.status, 151);
+    EXPECT_NE(r.msgs.find("**** Input Data Error No. 51 ****\n\n"
+                          "Problem:  In the DATA PILE BUCKLING ANALYSIS block the minimum compression loading "
+                          "(0.500000E+07) exceeds the maximum compression loading (0.100000E+07).\n"),
+              std::string::npos)
+        << r.msgs;
+    EXPECT_EQ(r.msgs.find("Computing lateral response"), std::string::npos);
 }

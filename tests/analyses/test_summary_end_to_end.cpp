@@ -1,7 +1,9 @@
 // Whole runs through LGO, each in a fresh child process: a conventional run
 // that ends normally with the pile-head response summary, and LRFD runs whose
 // factored loads reach the pile head and whose summary, performance table and
-// critical case close the report.
+// critical case close the report: the capacity of an elastic-plastic section
+// with and without section analysis, a combination without a solution, the
+// closing lines of the narrow layout and capacities that cannot be had.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,7 +141,8 @@ TEST(SummaryEndToEnd, LRFDRunAppliesTheFactoredLoadsAndChecksPerformance)
 
     const size_t summary = rpt.find("Summary of Pile Responses for LRFD Analyses");
     const size_t perf = rpt.find("LRFD Performance by Load Case Combination");
-    const size_t passed = rpt.find("All LRFD load combinations have passed for all pile sections.");
+    // The elastic pile has no shear capacity: only the moment is checked.
+    const size_t passed = rpt.find("\nAll LRFD load combinations have passed the moment check for all pile sections.\n\n");
     const size_t crit = rpt.find("The load case and pile section with the greatest level of developed moment ");
     const size_t end = rpt.find("The analysis ended normally.");
     ASSERT_NE(summary, std::string::npos);
@@ -172,6 +175,159 @@ TEST(SummaryEndToEnd, LRFDRunOnABatteredPileInSINarrowReport)
     ASSERT_EQ(l13.size(), 3u);
     EXPECT_NEAR(l13[0][0], shear, 1e-3);
     EXPECT_DOUBLE_EQ(l13[2][1], l13[0][1]);  // the repeated combination gives the same deflection
-    EXPECT_TRUE(Contains(rpt, "All LRFD load combinations have passed for all pile sections."));
+    EXPECT_TRUE(Contains(rpt, "All LRFD load combinations have passed the moment check for all pile sections."));
     EXPECT_TRUE(Contains(rpt, "The analysis ended normally."));
+}
+
+namespace {
+
+// A temporary directory holding the given input text; returns the status.
+int Run_Text(const TempDir& d, const std::string& text)
+{
+    Write_Names(d.path);
+    Write_File(d / "input.txt", text);
+    return Run_LGO_In_Child(d.path);
+}
+
+// The rows of the wide LRFD performance table: the lines after its dash line
+// up to the first empty line.
+std::vector<std::string> Performance_Rows(const std::string& rpt)
+{
+    const std::vector<std::string> lines = Lines_Of(rpt.substr(rpt.find("LRFD Performance by Load Case Combination")));
+    std::vector<std::string> rows;
+    size_t k = 0;
+    while (k < lines.size() && lines[k].compare(0, 13, "---- ------- ") != 0) ++k;
+    for (++k; k < lines.size() && !lines[k].empty(); ++k) rows.push_back(lines[k]);
+    return rows;
+}
+
+// The number in a 12-column cell of a wide performance row: column c counts
+// from 0 after the case and section columns (4 + 1 + 7 characters).
+double Wide_Cell(const std::string& row, int c) { return std::atof(row.substr(13 + 13 * c, 12).c_str()); }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+const char* const kElasticPlastic = "analyses/fixtures/lrfd_elastic_plastic_pipe_uscs.txt";
+
+} // namespace
+
+// Without a line asking for section analysis, the pile keeps its elastic EI,
+// yet the check must use the capacity of the elastic-plastic section:
+// phi Mp = 0.9 x 3.0E6 in-lb, and the nominal shear capacity 0.9 x 200000 lb.
+// Asking for the section analysis gives the same capacities.
+TEST(SummaryEndToEnd, LRFDElasticPlasticCapacityWithAndWithoutSectionAnalysis)
+{
+    const std::string input = Read_File(Fixture(kElasticPlastic));
+    for (bool analysis : {false, true}) {
+        TempDir d;
+        const std::string text = analysis ? Replace(input, "UseLRFD YES\n", "UseLRFD YES\nComputeEIOnly NO\n") : input;
+        ASSERT_EQ(Run_Text(d, text), 0) << analysis;
+        const std::string rpt = Read_File(d / "report.txt");
+        EXPECT_FALSE(Contains(rpt, "Infinity"));
+        EXPECT_FALSE(Contains(rpt, "Not-a-Number"));
+        const std::vector<std::string> rows = Performance_Rows(rpt);
+        ASSERT_EQ(rows.size(), 2u);
+        for (const std::string& row : rows) {
+            EXPECT_DOUBLE_EQ(Wide_Cell(row, 1), 0.9 * 3.0e6) << row;
+            const double developed = Wide_Cell(row, 2);
+            EXPECT_GT(developed, 1.0e5);
+            EXPECT_NEAR(Wide_Cell(row, 3), developed / 2.7e6, 1e-6) << row;
+            EXPECT_EQ(row.substr(13 + 13 * 4, 12), "    Pass    ");
+            EXPECT_DOUBLE_EQ(Wide_Cell(row, 6), 0.9 * 200000.0);
+            EXPECT_EQ(row.substr(13 + 13 * 9, 12), "    Pass    ");
+        }
+        EXPECT_TRUE(Contains(rpt, "\n\nAll LRFD load combinations have passed the moment check for all pile sections.\n"
+                                  "All LRFD load combinations have passed the shear check for all pile sections.\n"));
+    }
+}
+
+// The first combination hits the iteration limit: its row shows no values
+// and no verdict, nothing claims that all combinations passed, and the
+// critical combination is the second, the only one with a solution.
+TEST(SummaryEndToEnd, LRFDCombinationWithoutSolutionGetsNoVerdict)
+{
+    TempDir d;
+    ASSERT_EQ(Run_Input(d, Fixture("analyses/fixtures/lrfd_unsolved_first_combination_uscs.txt")), -500);
+    const std::string rpt = Read_File(d / "report.txt");
+    ASSERT_TRUE(Contains(rpt, "  ****  Runtime Error No. 10  ****  "));
+    const std::vector<std::string> rows = Performance_Rows(rpt);
+    ASSERT_EQ(rows.size(), 2u);
+    // Combination, section and resistance factors; blank value cells; "No
+    // solution" where the verdicts stand; the name.
+    const std::string blank(12, ' ');
+    EXPECT_EQ(rows[0].substr(0, 26), "  1     1        0.90     ");
+    for (int c : {1, 2, 3, 6, 7, 8, 10, 11}) EXPECT_EQ(rows[0].substr(13 + 13 * c, 12), blank) << c;
+    EXPECT_EQ(rows[0].substr(13 + 13 * 4, 12), " No solution");
+    EXPECT_EQ(rows[0].substr(13 + 13 * 9, 12), " No solution");
+    EXPECT_EQ(rows[0].find("Pass"), std::string::npos);
+    EXPECT_EQ(rows[0].find("FAIL"), std::string::npos);
+    EXPECT_EQ(rows[0].substr(13 + 13 * 12, 37), "Extreme wind beyond the soil capacity");
+    EXPECT_EQ(rows[1].substr(13 + 13 * 4, 12), "    Pass    ");
+
+    EXPECT_TRUE(Contains(rpt, "\n\nAll LRFD load combinations with a solution have passed the moment check for all pile "
+                              "sections.\n"
+                              "All LRFD load combinations with a solution have passed the shear check for all pile "
+                              "sections.\n"
+                              "1 LRFD load combination has no solution and was not checked.\n"));
+    EXPECT_FALSE(Contains(rpt, "All LRFD load combinations have passed"));
+    const size_t moment = rpt.find("greatest level of developed moment ");
+    const size_t shear = rpt.find("greatest level of developed shear ");
+    ASSERT_NE(moment, std::string::npos);
+    ASSERT_NE(shear, std::string::npos);
+    const std::string critical = "greatest level of developed moment \ncapacity:\n\n"
+                                 "LRFD Load Case No.                    = 2\n"
+                                 "Pile Section No.                      = 1\n";
+    EXPECT_EQ(rpt.substr(moment, critical.size()), critical);
+    EXPECT_NE(rpt.find("LRFD Load Case No.                    = 2\n", shear), std::string::npos);
+}
+
+// Narrow layout: the moment table ends with its failure, the shear table with
+// its own pass; neither line speaks of the other check. phi Mp = 0.9 x 1.0E6.
+TEST(SummaryEndToEnd, LRFDNarrowClosingLinesNameTheirOwnCheck)
+{
+    TempDir d;
+    ASSERT_EQ(Run_Input(d, Fixture("analyses/fixtures/lrfd_narrow_moment_fails_uscs.txt")), -400);
+    const std::string rpt = Read_File(d / "report.txt");
+    EXPECT_TRUE(Contains(rpt, "             900000.         942142.        FAIL    \n"));
+    EXPECT_TRUE(Contains(rpt, "\n\n1 LRFD load combination has failed the moment check.\n\n"));
+    EXPECT_TRUE(Contains(rpt, "\n\nAll LRFD load combinations have passed the shear check for all pile sections.\n"));
+    EXPECT_LT(rpt.find("failed the moment check"), rpt.find("passed the shear check"));
+    EXPECT_FALSE(Contains(rpt, "passed the moment check"));
+    EXPECT_FALSE(Contains(rpt, "failed the shear check"));
+    EXPECT_FALSE(Contains(rpt, "passed for all pile sections."));
+}
+
+// A capacity the check needs but cannot have ends the run before the load
+// cases with Input Data Error 47: an elastic-plastic section without plastic
+// moment, and a second section without the shear capacity that section 1 has.
+TEST(SummaryEndToEnd, LRFDCapacityThatCannotBeHadIsInputError47)
+{
+    const std::string input = Read_File(Fixture(kElasticPlastic));
+    struct Case {
+        std::string text, problem;
+    } cases[] = {
+        {Replace(input, "3.0E6\n3.0E6\n", "0.0\n0.0\n"),
+         "Problem:  The LRFD check of pile section 1 needs a positive plastic moment capacity at every node of the "
+         "section; node 1 has none.\n"},
+        {Replace(input,
+                 "SECTIONS\n1\n1\n12\n60.0\n200000.0\n200000.0\n",
+                 "SECTIONS\n2\n1\n12\n30.0\n200000.0\n200000.0\n3\n29000000.0\n3.0E6\n3.0E6\n24.0\n24.0\n0.5\n0.5\n"
+                 "36.9137\n36.9137\n2549.35\n2549.35\n2\n12\n30.0\n0.0\n0.0\n"),
+         "Problem:  Pile section 1 has a nominal shear capacity, so the LRFD check covers shear in every section, "
+         "but pile section 2 has no positive nominal shear capacity.\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        EXPECT_EQ(Run_Text(d, c.text), 147);
+        const std::string msgs = Read_File(d / "msgs.txt");
+        EXPECT_TRUE(Contains(msgs, "**** Input Data Error No. 47 ****\n\n" + c.problem)) << msgs;
+        EXPECT_TRUE(Contains(Read_File(d / "report.txt"), c.problem));
+        EXPECT_FALSE(Contains(msgs, "Computing lateral response of pile for load number"));
+    }
 }
