@@ -181,8 +181,11 @@ TEST_F(ExactRuleProperties, FrictionAngleInsideLayersAndAtInterfaces)
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 33.0);  // two sands: the mean
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(200.0), 40.0);  // sand over clay: the one that is given
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(300.0), 0.0);   // last row
-    // No tolerance: just below a row is inside the next interval.
-    EXPECT_NEAR(fn_Phi_at_Depth_X(100.0 + 1.0e-7), 36.0 + 4.0e-9, 1e-12);
+    // Within the depth tolerance (1e-6 of the node spacing of 1) a depth is on
+    // the interface; beyond it, inside the next interval.
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0 + 1.0e-7), 33.0);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0 - 1.0e-7), 33.0);
+    EXPECT_NEAR(fn_Phi_at_Depth_X(100.0 + 1.0e-5), 36.0 + 4.0e-7, 1e-10);
     PYCurveState.rd_PileLength = 100.0;
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 30.0);  // at the tip: the upper layer
     EXPECT_EQ(RunState.i_Error_Code, 0);
