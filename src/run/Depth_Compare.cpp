@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "data/PileSolutionScalars.h"
+#include "data/AnalysisControl.h"
+#include "data/PYCurveState.h"
 
 namespace quirn {
 
@@ -16,8 +17,13 @@ constexpr double kSpacingFraction = 1.0e-6;   // tolerance as a fraction of the 
 
 double fn_Depth_Tolerance()
 {
-    const double h = PileSolutionScalars.rd_Increment_Length;
-    return kSpacingFraction * (h > 0.0 ? h : 1.0);
+    // The node spacing from the pile length: the spacing rd_Increment_Length
+    // whenever nodes are placed, and already in the units of the input while
+    // the input is echoed, before any node exists.
+    const int increments = AnalysisControl.NumberPileIncrements;
+    const double length = PYCurveState.rd_PileLength;
+    const double h = (increments > 0 && length > 0.0) ? length / increments : 1.0;
+    return kSpacingFraction * h;
 }
 
 bool Depth_Is_On(double z, double boundary) { return std::fabs(z - boundary) <= fn_Depth_Tolerance(); }

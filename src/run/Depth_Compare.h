@@ -15,8 +15,9 @@
 namespace quirn {
 
 // The tolerance of every position-to-boundary comparison: 1e-6 h, h being the
-// node spacing rd_Increment_Length (in or m); one millionth of a length unit
-// before the nodes are placed.
+// node spacing, pile length / NumberPileIncrements (in or m; ft or m while
+// the input is echoed); one millionth of a length unit when the pile has no
+// length or no increments yet.
 double fn_Depth_Tolerance();
 // z lies on the boundary: |z - boundary| <= tolerance.
 bool Depth_Is_On(double z, double boundary);

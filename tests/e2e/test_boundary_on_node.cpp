@@ -261,6 +261,22 @@ TEST(BoundaryOnNode, ANodeOnTheGroundSurfaceCarriesItsSoilSpring)
     Expect_Same_Pile_Response(Run_Problem(Pile_In_Soft_Clay(1.8), true), on, 2, 1.0e-5);
 }
 
+// A pile of two sections, 4.4 m and 8.8 m, whose length adds up to
+// 13.200000000000001 m, in soil down to 13.2 m: the tip lies on the bottom of
+// the profile, not below it, in both unit systems; the section change lies
+// on node 41 and the ground surface on node 11.
+TEST(BoundaryOnNode, ATipOnTheBottomOfTheSoilProfileLiesWithinIt)
+{
+    Problem P;
+    P.increments = 120;
+    P.sections = {{4.4, 0.610, 0.0127}, {8.8, 0.610, 0.0095}};
+    P.layers = {{1, 1.1, 6.6, {8.0, 20.0, 0.01}, {8.0, 40.0, 0.01}, "gc-"},
+                {6, 6.6, 13.2, {9.0, 32.0, 16300.0}, {9.0, 34.0, 16300.0}, "g-k"}};
+    P.loads = {{1, 120.0, 0.0, 0.0}};
+    const Run_Result si = Run_Problem(P, false), us = Run_Problem(P, true);
+    Expect_Same_Pile_Response(us, si, 1, 1.0e-5);
+}
+
 // ---------------------------------------------------------------------------
 // Every boundary on a node. With n increments of h, the boundaries lie at
 // whole multiples of n/20 nodes: ground surface 3n/20; layer interfaces
