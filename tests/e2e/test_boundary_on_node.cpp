@@ -66,6 +66,7 @@ struct Pipe_Section {
 struct Head_Load {
     int type;
     double c1, c2, axial;            // kN and kN-m (type 1) or kN and slope (type 2)
+    bool length_trials = false;      // head deflection versus pile length after the case
 };
 struct Problem {
     int increments = 100;
@@ -142,7 +143,7 @@ std::string Input_Text(const Problem& P, bool us)
     for (size_t k = 0; k < P.loads.size(); ++k) {
         const Head_Load& l = P.loads[k];
         s << k + 1 << " " << l.type << " " << Num(l.c1 * force) << " " << Num(l.type == 1 ? l.c2 * moment : l.c2)
-          << " " << Num(l.axial * force) << " 1\n";
+          << " " << Num(l.axial * force) << (l.length_trials ? " 0\n" : " 1\n");
     }
     if (!P.distributed.empty()) {
         s << P.distributed.size() << "\n";
@@ -170,6 +171,7 @@ struct Run_Result {
     std::map<int, std::vector<Node_Result>> nodes;    // by load case
     std::vector<std::vector<std::pair<double, double>>> curves;   // printed p-y curves, (y m, p kN/m)
     std::vector<double> curve_depths;                 // m
+    std::vector<std::vector<double>> length_trials;   // pile length m, head deflection m, largest moment kN-m
     std::string report;
 };
 
@@ -196,6 +198,8 @@ Run_Result Run_Problem(const Problem& P, bool us)
         } else if (label.compare(0, 7, "Line 7:") == 0) {
             R.curve_depths.push_back(value(0) * len);
             R.curves.emplace_back();
+        } else if (label.compare(0, 8, "Line 12:") == 0) {
+            R.length_trials.push_back({value(0) * len, value(1) * len, value(2) * mom});
         } else if (label.compare(0, 7, "Line 8(") == 0 && !R.curves.empty()) {
             R.curves.back().push_back({value(0) * len, value(1) * line});
         }
@@ -275,6 +279,31 @@ TEST(BoundaryOnNode, ATipOnTheBottomOfTheSoilProfileLiesWithinIt)
     P.loads = {{1, 120.0, 0.0, 0.0}};
     const Run_Result si = Run_Problem(P, false), us = Run_Problem(P, true);
     Expect_Same_Pile_Response(us, si, 1, 1.0e-5);
+}
+
+// Head deflection versus pile length: the trial lengths 95 %, 90 % and 85 %
+// of the 12 m pile put the tip on the layer interfaces at 11.4 m, 10.8 m and
+// 10.2 m (nodes computed as (i - 1) L / 100 of the shortened pile).
+TEST(BoundaryOnNode, TrialTipsOnLayerInterfacesGiveTheSameCurveInBothUnitSystems)
+{
+    Problem P;
+    P.sections = {{12.0, 0.610, 0.0127}};
+    P.layers = {{1, 1.8, 10.2, {8.0, 20.0, 0.01}, {8.0, 40.0, 0.01}, "gc-"},
+                {4, 10.2, 10.8, {9.5, 60.0, 0.007}, {9.5, 60.0, 0.007}, "gc-"},
+                {1, 10.8, 11.4, {8.0, 40.0, 0.01}, {8.0, 40.0, 0.01}, "gc-"},
+                {4, 11.4, 20.0, {9.5, 80.0, 0.007}, {9.5, 80.0, 0.007}, "gc-"}};
+    Head_Load load{1, 100.0, 0.0, 0.0};
+    load.length_trials = true;
+    P.loads = {load};
+    const Run_Result si = Run_Problem(P, false), us = Run_Problem(P, true);
+    Expect_Same_Pile_Response(us, si, 1, 1.0e-5);
+    ASSERT_GE(si.length_trials.size(), 4u);
+    ASSERT_EQ(us.length_trials.size(), si.length_trials.size());
+    for (size_t j = 0; j < si.length_trials.size(); ++j) {
+        SCOPED_TRACE("trial " + std::to_string(j + 1));
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(us.length_trials[j][k], si.length_trials[j][k], 1e-5 * std::fabs(si.length_trials[j][k]));
+    }
 }
 
 // ---------------------------------------------------------------------------
