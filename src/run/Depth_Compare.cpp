@@ -32,6 +32,4 @@ bool Depth_Is_Above(double z, double boundary) { return z < boundary - fn_Depth_
 
 bool Depth_Is_Below(double z, double boundary) { return z > boundary + fn_Depth_Tolerance(); }
 
-double fn_Depth_Onto(double z, double boundary) { return Depth_Is_On(z, boundary) ? boundary : z; }
-
 } // namespace quirn

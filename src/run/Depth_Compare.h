@@ -25,8 +25,5 @@ bool Depth_Is_On(double z, double boundary);
 bool Depth_Is_Above(double z, double boundary);
 // z lies below the boundary (deeper, and not on it).
 bool Depth_Is_Below(double z, double boundary);
-// The boundary when z lies on it, else z: a position on a boundary takes the
-// boundary's own value, so that depths measured from it start at exactly 0.
-double fn_Depth_Onto(double z, double boundary);
 
 } // namespace quirn

@@ -259,8 +259,8 @@ int Rows_In_Use(int n) { return n < 0 ? 0 : (n > kMaxSoilRows ? kMaxSoilRows : n
 // The shared rule of the friction angle, J and strain at 50 %: a depth on a
 // row (within the depth tolerance) takes the row's value; at an interface the
 // mean of the two given values, the given one when only one is, the upper one
-// at the pile tip. `found` is false below the
-// deepest row; a zero-thickness interval records Input Data Error 60.
+// at the pile tip. `found` is false below the deepest row; a zero-thickness
+// interval records Input Data Error 60.
 double Property_at_Depth(const FArray<double, kMaxSoilRows>& V, double z, const char* property, bool& found)
 {
     const auto& X = SoilLayerTable.XSoilPoint;

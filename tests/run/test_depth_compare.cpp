@@ -39,10 +39,8 @@ TEST(DepthCompare, ToleranceIsAMillionthOfTheNodeSpacing)
     EXPECT_TRUE(Depth_Is_On(node16, 1.8));
     EXPECT_FALSE(Depth_Is_Above(node16, 1.8));
     EXPECT_FALSE(Depth_Is_Below(node16, 1.8));
-    EXPECT_EQ(fn_Depth_Onto(node16, 1.8), 1.8);
     EXPECT_TRUE(Depth_Is_Above(1.8 - 2.0e-7, 1.8));
     EXPECT_TRUE(Depth_Is_Below(1.8 + 2.0e-7, 1.8));
-    EXPECT_EQ(fn_Depth_Onto(1.8 + 2.0e-7, 1.8), 1.8 + 2.0e-7);
     // The same pile in inches: the tolerance scales with the spacing, so a
     // distance of a tenth of a micrometre decides alike in both units.
     PYCurveState.rd_PileLength = 12.0 / 0.0254;
