@@ -26,6 +26,7 @@
 #include "run/PY_Layer_Pass.h"
 #include "run/Pile_Solution.h"
 #include "soil/PY_Criteria.h"
+#include "run/Depth_Compare.h"
 
 namespace quirn {
 
@@ -125,7 +126,7 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     // and the count of rock layers above goes on from its value on entry.
     const int nl = Layers_In_Use();
     for (int i = 1; i <= N; ++i) {
-        A.Es_Node(i) = A.Z_Node(i) >= S.rd_Ground_Surface_Depth ? 50000.0 : 0.0;
+        A.Es_Node(i) = !Depth_Is_Above(A.Z_Node(i), S.rd_Ground_Surface_Depth) ? 50000.0 : 0.0;
         for (int L = 1; L <= nl; ++L) {
             if (SoilLayerTable.i_TopNodeInLayer(L) == 0 || !Layer_Criterion_Is(L, "Vuggy LS")) continue;
             S.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);

@@ -14,6 +14,7 @@
 #include "data/SpecialAnalysisControl.h"
 #include "echo/Echo_Sections.h"
 #include "report/File_Units.h"
+#include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
 
 namespace quirn {
@@ -48,7 +49,9 @@ bool Check_Soil_Below_Tip()
     // Without layers the profile ends at the pile head.
     const double bottom = (n >= 1 && n <= kSoilLayerSlots) ? t.XLayerBottom(n) : 0.0;
     const double length = PYCurveState.rd_PileLength;
-    if (!(length > bottom)) return true;
+    // A tip on the bottom of the profile (within the depth tolerance, the
+    // pile length being a sum of section lengths) is not below it.
+    if (!Depth_Is_Below(length, bottom)) return true;
     for (int unit : kErrorUnits) {
         OutUnit& u = Out(unit);
         u << "**** Input Data Error No. 18 ****" << Endl << Endl;

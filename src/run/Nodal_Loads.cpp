@@ -16,6 +16,7 @@
 #include "data/SoilMovementProfiles.h"
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
+#include "run/Depth_Compare.h"
 
 namespace quirn {
 
@@ -44,12 +45,12 @@ double Profile_Integral(double xa, double xb, int n, DepthFn depth, ValueFn valu
 }
 
 // True when X is the pile head or the pile tip, whose tributary length is
-// half a spacing. The tip is recognised within a small fraction of a spacing,
-// so that a tip position computed as (N-1) h still counts as the tip.
-bool Is_Pile_End(double x, double h, double L)
+// half a spacing. The tip is recognised within the depth tolerance, so that a
+// tip position computed as (N-1) h still counts as the tip.
+bool Is_Pile_End(double x, double L)
 {
     if (x == 0.0) return true;
-    return std::fabs(x - L) <= 1e-6 * std::fabs(h);
+    return Depth_Is_On(x, L);
 }
 
 std::string Trim(const std::string& s)
@@ -82,7 +83,7 @@ double fn_Distributed_Load_at_Depth_X(double& x, int& profile)
         xa, xb, n, [&](int k) { return D.DistLoadDepth(k, profile); },
         [&](int k) { return D.DistLoadValue(k, profile); });
     if (integral == 0.0 || h == 0.0) return 0.0;
-    return Is_Pile_End(x, h, L) ? integral / (h / 2.0) : integral / h;
+    return Is_Pile_End(x, L) ? integral / (h / 2.0) : integral / h;
 }
 
 void Compute_Soil_Movement_at_Nodes(int& n, int& profile)
@@ -91,10 +92,14 @@ void Compute_Soil_Movement_at_Nodes(int& n, int& profile)
     if (n < 1 || profile < 0 || profile > 100) return;
     int np = M.i_SoilMovementPoints(profile);
     if (np > kMaxSoilMovementPoints) np = kMaxSoilMovementPoints;
+    // A node on a profile point (within the depth tolerance) takes the
+    // point's movement: on the first or last point it is inside the profile,
+    // and on a point shared by two segments the segment above decides.
     int k = 2;
     for (int i = 1; i <= n; ++i) {
         double x = PileNodeArrays.X_Node(i);
-        if (np < 1 || x < M.SoilMovementDepth(1, profile) || x > M.SoilMovementDepth(np, profile)) {
+        if (np < 1 || Depth_Is_Above(x, M.SoilMovementDepth(1, profile)) ||
+            Depth_Is_Below(x, M.SoilMovementDepth(np, profile))) {
             PileNodeArrays.Ysoil_Node(i) = 0.0;
             continue;
         }
@@ -102,13 +107,17 @@ void Compute_Soil_Movement_at_Nodes(int& n, int& profile)
             PileNodeArrays.Ysoil_Node(i) = M.SoilMovementValue(1, profile);
             continue;
         }
-        while (k < np && x > M.SoilMovementDepth(k, profile)) ++k;
+        while (k < np && Depth_Is_Below(x, M.SoilMovementDepth(k, profile))) ++k;
         double d1 = M.SoilMovementDepth(k - 1, profile), d2 = M.SoilMovementDepth(k, profile);
         double m1 = M.SoilMovementValue(k - 1, profile), m2 = M.SoilMovementValue(k, profile);
-        if (std::fabs(d2 - d1) < 1.0e-5)
+        if (std::fabs(d2 - d1) < 1.0e-5) {
             PileNodeArrays.Ysoil_Node(i) = (m1 + m2) / 2.0;
-        else
-            PileNodeArrays.Ysoil_Node(i) = m1 + (x - d1) * (m2 - m1) / (d2 - d1);
+        } else {
+            // Within the segment: a node within the tolerance outside its
+            // ends takes the end value, not an extrapolation.
+            const double xs = std::fmin(std::fmax(x, d1), d2);
+            PileNodeArrays.Ysoil_Node(i) = m1 + (xs - d1) * (m2 - m1) / (d2 - d1);
+        }
     }
 }
 

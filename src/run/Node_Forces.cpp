@@ -17,6 +17,7 @@
 #include "data/RunState.h"
 #include "data/SectionMEITables.h"
 #include "run/Pile_Nodes.h"
+#include "run/Depth_Compare.h"
 
 namespace quirn {
 
@@ -159,7 +160,7 @@ void Update_Nodal_EI(int& k, double& p_table)
         int own = A.Section_of_Node(i);
         if (own >= 1 && own <= kMaxSections && PileSectionRecords(own).i_SectionType == 11) continue;
         for (int t = 1; t <= m; ++t) {
-            if (A.X_Node(i) <= PilePropertyPoints.XPileProp(2 * t)) { s = t; break; }
+            if (!Depth_Is_Below(A.X_Node(i), PilePropertyPoints.XPileProp(2 * t))) { s = t; break; }
         }
         Compute_Node_Forces(i);
         if (uscs) A.M_Node(i) /= 1000.0;

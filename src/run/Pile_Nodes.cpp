@@ -10,6 +10,7 @@
 #include "data/PileSectionRecords.h"
 #include "data/PileSolutionScalars.h"
 #include "data/SoilLayerTable.h"
+#include "run/Depth_Compare.h"
 
 namespace quirn {
 
@@ -35,9 +36,9 @@ double Line_At(double x1, double x2, double v1, double v2, double x)
 }
 
 // First and last node of every layer from the depths Z_Node(1..n); a node
-// exactly on a layer boundary belongs to the deeper layer. The same scan
-// serves the p-y output depths, where a layer with no depth at or below its
-// top gets none.
+// on a layer boundary (within the depth tolerance) belongs to the deeper
+// layer. The same scan serves the p-y output depths, where a layer with no
+// depth at or below its top gets none.
 void Assign_Layers(int n)
 {
     SoilLayerTable_Block& T = SoilLayerTable;
@@ -53,15 +54,15 @@ void Assign_Layers(int n)
     for (int L = 1; L <= nl; ++L) {
         int j = 0;
         for (int i = 1; i <= n; ++i) {
-            if (A.Z_Node(i) >= T.XLayerTop(L)) { j = i; break; }
+            if (!Depth_Is_Above(A.Z_Node(i), T.XLayerTop(L))) { j = i; break; }
         }
         // A layer whose top lies below the last node (or output depth) holds
         // none: soil acts only on nodes at or below the top of their layer.
         if (j == 0) continue;
-        if (T.XLayerBottom(L) < A.Z_Node(j)) continue;
+        if (Depth_Is_Below(A.Z_Node(j), T.XLayerBottom(L))) continue;
         T.i_TopNodeInLayer(L) = j;
         last_with_nodes = L;
-        if (T.XLayerBottom(L) >= A.Z_Node(n)) break;
+        if (!Depth_Is_Below(A.Z_Node(n), T.XLayerBottom(L))) break;
     }
     if (last_with_nodes == 0) return;
     T.i_BottomNodeInLayer(last_with_nodes) = n;
@@ -97,18 +98,20 @@ void Compute_Pile_Properties_at_Depth_X(double& x)
     if (n > kMaxPileProps) n = kMaxPileProps;
     if (n < 1) return;
 
+    // A position on a property point (within the depth tolerance) takes that
+    // point's values; on the end of a section, those of the upper section.
     int j = 0;
     for (int k = 2; k <= n; ++k) {
-        if (x <= P.XPileProp(k)) { j = k; break; }
+        if (!Depth_Is_Below(x, P.XPileProp(k))) { j = k; break; }
     }
-    if (j == 0 || x == P.XPileProp(n)) {
+    if (j == 0 || Depth_Is_On(x, P.XPileProp(n))) {
         S.rd_Width_at_X = P.BPileProp(n);
         S.rd_Inertia_at_X = P.IPileProp(n);
         S.rd_Area_at_X = P.APileProp(n);
         S.rd_EI_at_X = P.EPileProp(n) * P.IPileProp(n);
         return;
     }
-    if (x == P.XPileProp(j)) {
+    if (Depth_Is_On(x, P.XPileProp(j))) {
         S.rd_Width_at_X = P.BPileProp(j);
         S.rd_Inertia_at_X = P.IPileProp(j);
         S.rd_Area_at_X = P.APileProp(j);
@@ -260,10 +263,13 @@ void Assign_Nodes_To_Sections(int& n)
         A.Section_Last_Node(1) = n;
         return;
     }
+    // A node on the boundary of two sections (within the depth tolerance)
+    // belongs to the upper one.
     A.Section_of_Node(1) = 1;
     for (int i = 2; i <= n; ++i) {
         for (int s = 1; s <= m; ++s) {
-            if (PilePropertyPoints.XPileProp(2 * s - 1) < A.X_Node(i) && A.X_Node(i) <= PilePropertyPoints.XPileProp(2 * s))
+            if (Depth_Is_Below(A.X_Node(i), PilePropertyPoints.XPileProp(2 * s - 1)) &&
+                !Depth_Is_Below(A.X_Node(i), PilePropertyPoints.XPileProp(2 * s)))
                 A.Section_of_Node(i) = s;
         }
     }

@@ -17,6 +17,7 @@
 #include "data/SectionMomentCapacity.h"
 #include "report/File_Units.h"
 #include "section/Section_Analysis.h"
+#include "run/Depth_Compare.h"
 
 namespace quirn {
 
@@ -175,7 +176,7 @@ void Compute_ElasticPlastic_Section(int& s)
             continue;
         }
         const double x = A.X_Node(i);
-        if (!(x_top < x && x <= x_bot)) continue;
+        if (!(Depth_Is_Below(x, x_top) && !Depth_Is_Below(x, x_bot))) continue;
         NodeShearCapacity(i) = V_line.at(x);
         double cap = Mp_line.at(x);
         const double c = c_line.at(x), W = W_line.at(x), H = H_line.at(x);

@@ -11,6 +11,7 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
+#include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/Rock_Lookups.h"
 #include "soil/Soil_Type_Names.h"
@@ -18,9 +19,6 @@
 namespace quirn {
 
 namespace {
-
-// Depth tolerance of the row searches: a node within it lies on the row.
-constexpr double kRowTolerance = 1.0e-6;
 
 enum RockSideClass { OTHER = 0, COHESIVE = 1, COHESIONLESS = 2, ROCK = 3, USER_CURVE = 4, ELASTIC = 5 };
 
@@ -203,7 +201,7 @@ bool Layer_Value(const FArray<double, kMaxSoilRows>& col, int L, double d, int r
     const SoilLayerTable_Block& T = SoilLayerTable;
     if (L < 1 || 2 * L > kMaxSoilRows) return false;
     const double top = T.XSoilPoint(2 * L - 1), bottom = T.XSoilPoint(2 * L);
-    if (d < top - kRowTolerance || d > bottom + kRowTolerance) {
+    if (Depth_Is_Above(d, top) || Depth_Is_Below(d, bottom)) {
         Write_Out_Of_Range(range_error, what, L, d);
         return false;
     }
@@ -226,12 +224,12 @@ double fn_HB_qu_at_Depth_X(double& depth)
 
     b_AtNode = kFalse;
     for (int J = 2; J <= n - 1; ++J) {
-        if (std::fabs(d - T.XSoilPoint(J)) <= kRowTolerance) {
+        if (Depth_Is_On(d, T.XSoilPoint(J))) {
             b_AtNode = kTrue;
             break;
         }
     }
-    const bool at_tip = d == PYCurveState.rd_PileLength;
+    const bool at_tip = Depth_Is_On(d, PYCurveState.rd_PileLength);
     // A table of fewer than two rows has no strength at any depth.
     if (n < 2) {
         Write_Error_5(d, n >= 1 ? T.XSoilPoint(n) : 0.0);
@@ -239,16 +237,16 @@ double fn_HB_qu_at_Depth_X(double& depth)
     }
     int J = n;
     for (int k = 2; k <= n; ++k) {
-        if (d <= T.XSoilPoint(k) + kRowTolerance) {
+        if (!Depth_Is_Below(d, T.XSoilPoint(k))) {
             J = k;
             break;
         }
     }
-    if (d > T.XSoilPoint(n) + kRowTolerance) {
+    if (Depth_Is_Below(d, T.XSoilPoint(n))) {
         Write_Error_5(d, T.XSoilPoint(n));
         return 0.0;
     }
-    if (std::fabs(d - T.XSoilPoint(n)) <= kRowTolerance) return T.SoilQu(n);
+    if (Depth_Is_On(d, T.XSoilPoint(n))) return T.SoilQu(n);
 
     if (!Is_True(b_AtNode)) {
         const double dx = T.XSoilPoint(J) - T.XSoilPoint(J - 1);
@@ -265,7 +263,7 @@ double fn_HB_qu_at_Depth_X(double& depth)
     if (nl > kMaxSoilLayers) nl = kMaxSoilLayers;
     int K = 0;
     for (int k = 1; k + 1 <= nl; ++k) {
-        if (std::fabs(d - T.XLayerBottom(k)) < kRowTolerance && std::fabs(d - T.XLayerTop(k + 1)) < kRowTolerance) {
+        if (Depth_Is_On(d, T.XLayerBottom(k)) && Depth_Is_On(d, T.XLayerTop(k + 1))) {
             K = k;
             break;
         }

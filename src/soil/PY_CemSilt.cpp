@@ -20,6 +20,7 @@
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
+#include "run/Depth_Compare.h"
 
 namespace quirn {
 
@@ -228,7 +229,7 @@ void Compute_PY_CemSilt(int& L)
             if (RunState.i_Error_Code > 0) return;
             PYCurveState.rd_PY_Cu = s.c;
             // 2. A cemented soil has cohesion below its layer top.
-            if (s.c < 1.0e-10 && s.z > T.XLayerTop(L)) {
+            if (s.c < 1.0e-10 && Depth_Is_Below(s.z, T.XLayerTop(L))) {
                 Write_Input_Error_48(L, s.z, s.c);
                 return;
             }

@@ -42,7 +42,8 @@ void Compute_PY_ElastSG(int& L);
 
 // Resistance of user curve row r at deflection y.
 double fn_P_at_Y_User_Curve(double& y, int& r);
-// Linear interpolation by depth; inside is false (v = 0) outside d1..d2.
+// Linear interpolation by depth; inside is false (v = 0) outside d1..d2 by
+// more than the depth tolerance.
 void Interpolate_Between_Depths(double& d, double& d1, double& d2, double& va, double& vb, double& v, bool& inside);
 
 } // namespace quirn

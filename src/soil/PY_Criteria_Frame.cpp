@@ -18,6 +18,7 @@
 #include "data/SoilTypeTables.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "run/Depth_Compare.h"
 #include "run/PY_Layer_Pass.h"
 #include "run/Pile_Nodes.h"
 
@@ -175,7 +176,7 @@ void Report_PY_Curves_At_Output_Depths(int& mode)
     double cb = std::cos(C.PileBatter);
     for (int i = 1; i <= n; ++i) {
         double d = PYOutputDepths.PY_Output_Record(i).rd_PY_Depth;
-        if (d < PileSolutionScalars.rd_Ground_Surface_Depth) {
+        if (Depth_Is_Above(d, PileSolutionScalars.rd_Ground_Surface_Depth)) {
             Write_Depth_Error_23(UNIT_REPORT, i, d);
             Write_Depth_Error_23(UNIT_RUNMSG, i, d);
             RunState.i_Error_Code = 123;
@@ -194,10 +195,12 @@ void Report_PY_Curves_At_Output_Depths(int& mode)
         double h = inc > 0 ? C.rd_PileLength / inc : 0.0;
         PileSolutionScalars.rd_Increment_Length = h;
         int N = PileSolutionScalars.i_Number_of_Nodes;
+        // An output depth on a node (within the depth tolerance), the tip
+        // included, lies in the interval that ends there.
         for (int i = 1; i <= n && h > 0.0; ++i) {
             double xd = C.XPYOutputDepth(i);
             for (int k = 0; k <= N - 2; ++k) {
-                if (k * h <= xd && xd <= (k + 1) * h) {
+                if (!Depth_Is_Above(xd, k * h) && !Depth_Is_Below(xd, (k + 1) * h)) {
                     const FArray<double, kResultNodes>& Env = LoadCaseResults.Ymax_Envelope;
                     C.YMaxAtPYDepth(i) = Env(k + 1) + (Env(k + 2) - Env(k + 1)) / h * (xd - k * h);
                     break;

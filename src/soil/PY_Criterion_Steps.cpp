@@ -26,7 +26,7 @@ bool PY_US_Units() { return AnalysisControl.IUNITS == kUnitsUSCS; }
 
 double PY_Point_Depth(int i)
 {
-    return PY_In_Curve_Mode() ? PYCurveState.XPYOutputDepth(i) : PileNodeArrays.Z_Node(i);
+    return fn_Depth_On_Soil_Boundary(PY_In_Curve_Mode() ? PYCurveState.XPYOutputDepth(i) : PileNodeArrays.Z_Node(i));
 }
 
 void PY_Point_Multipliers(double z, double& pm, double& ym)

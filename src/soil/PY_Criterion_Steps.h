@@ -15,7 +15,8 @@ bool PY_In_Curve_Mode();
 // True for US customary units (internal inches and pounds).
 bool PY_US_Units();
 // Vertical depth below the pile head of point i: the node depth, or in curve
-// mode the output depth.
+// mode the output depth; a point on the ground surface or a layer boundary
+// (within the depth tolerance) is placed exactly on it.
 double PY_Point_Depth(int i);
 // p- and y-multipliers of the curve at depth z (1.0 where none apply).
 void PY_Point_Multipliers(double z, double& pm, double& ym);

@@ -24,6 +24,7 @@
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Rock_Lookups.h"
 #include "soil/Soil_Lookups.h"
+#include "run/Depth_Compare.h"
 
 namespace quirn {
 
@@ -120,7 +121,7 @@ double EI_At_Output_Depth(int i, double z, double elastic_EI)
     if (nsec < 1) return elastic_EI;
     int s = nsec;
     for (int k = 1; k <= nsec; ++k) {
-        if (P.XPileProp(2 * k) >= z) {
+        if (!Depth_Is_Below(z, P.XPileProp(2 * k))) {
             s = k;
             break;
         }

@@ -1,9 +1,11 @@
 // Group-action p-multiplier and y-multiplier at a depth, linear between the
 // points of the modifier table; a repeated depth makes a step, and at the step
 // the value below it applies. Outside the table, with fewer than two points,
-// or with the option off, both multipliers are 1.0.
+// or with the option off, both multipliers are 1.0. A depth on a table point
+// (within the depth tolerance) takes that point's value.
 #include "data/AnalysisOptions.h"
 #include "data/PYModifierTable.h"
+#include "run/Depth_Compare.h"
 #include "soil/Soil_Lookups.h"
 
 namespace quirn {
@@ -16,14 +18,16 @@ double Multiplier_at_Depth(const FArray<double, kMaxPYModifiers>& V, double z)
     int m = PYModifierTable.i_Num_PY_Modifiers;
     if (m > kMaxPYModifiers) m = kMaxPYModifiers;
     if (!Is_True(AnalysisOptions.UsePYModifiers) || m < 2) return 1.0;
-    if (z < X(1) || z > X(m)) return 1.0;
+    if (Depth_Is_Above(z, X(1)) || Depth_Is_Below(z, X(m))) return 1.0;
     int i = m;
     for (int k = 2; k <= m; ++k) {
-        if (z <= X(k)) { i = k; break; }
+        if (!Depth_Is_Below(z, X(k))) { i = k; break; }
     }
-    if (z == X(m)) return V(i);
-    if (z == X(i)) return X(i + 1) == X(i) ? V(i + 1) : V(i);
-    return V(i - 1) + (V(i) - V(i - 1)) * (z - X(i - 1)) / (X(i) - X(i - 1));
+    if (Depth_Is_On(z, X(m))) return V(i);
+    if (Depth_Is_On(z, X(i))) return X(i + 1) == X(i) ? V(i + 1) : V(i);
+    const double span = X(i) - X(i - 1);
+    if (span <= 0.0) return V(i);
+    return V(i - 1) + (V(i) - V(i - 1)) * (z - X(i - 1)) / span;
 }
 
 } // namespace

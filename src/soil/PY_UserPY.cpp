@@ -12,6 +12,7 @@
 #include "data/SoilLayerTable.h"
 #include "data/UserPYCurves.h"
 #include "report/File_Units.h"
+#include "run/Depth_Compare.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -61,12 +62,15 @@ double fn_P_at_Y_User_Curve(double& y, int& r)
 
 void Interpolate_Between_Depths(double& d, double& d1, double& d2, double& va, double& vb, double& v, bool& inside)
 {
-    inside = d1 <= d && d <= d2;
+    // A depth on either curve's depth (within the depth tolerance) is inside
+    // and takes that curve's value.
+    inside = !Depth_Is_Above(d, d1) && !Depth_Is_Below(d, d2);
     if (!inside) {
         v = 0.0;
         return;
     }
-    v = (d2 != d1) ? va + (d - d1) * (vb - va) / (d2 - d1) : va;
+    const double ds = std::fmin(std::fmax(d, d1), d2);
+    v = (d2 > d1) ? va + (ds - d1) * (vb - va) / (d2 - d1) : va;
 }
 
 void Compute_PY_UserPY(int& L)

@@ -17,6 +17,7 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
@@ -27,10 +28,6 @@
 namespace quirn {
 
 namespace {
-
-// Depth by which a node may lie below the last property row and still take
-// that row's value (the round-off of the pile-tip depth).
-constexpr double kRowTolerance = 1.0e-6;
 
 // Multiples of (16 yrm - yA) added to yA at printed points 3 to 15.
 const double kPointFraction[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
@@ -182,22 +179,21 @@ double fn_RQD_at_Depth_X(double& depth)
     if (n > kMaxSoilRows) n = kMaxSoilRows;
     int J = 0;
     for (int k = 2; k <= n; ++k) {
-        if (T.XSoilPoint(k) >= d) {
+        if (!Depth_Is_Below(d, T.XSoilPoint(k))) {
             J = k;
             break;
         }
     }
-    // The pile-tip node of a profile that ends at the tip may lie below the
-    // last row by round-off only: it takes the last row's value.
-    if (J == 0 && n >= 2 && d <= T.XSoilPoint(n) + kRowTolerance) J = n;
+    // A depth on a row (within the depth tolerance), such as the pile-tip
+    // node of a profile that ends at the tip, takes that row.
     if (J == 0) {
         Write_Input_Error_31(d);
         return 0.0;
     }
     double v;
-    if (d == T.XSoilPoint(n) || (J == n && d > T.XSoilPoint(n))) {
+    if (Depth_Is_On(d, T.XSoilPoint(n))) {
         v = T.SoilRQD(J);
-    } else if (d == T.XSoilPoint(J)) {
+    } else if (Depth_Is_On(d, T.XSoilPoint(J))) {
         if (T.XSoilPoint(J + 1) == T.XSoilPoint(J)) {
             const double u = T.SoilRQD(J), w = T.SoilRQD(J + 1);
             if (w < 1.0e-20) v = u;
@@ -226,7 +222,7 @@ double fn_krm_at_Depth_X(double& depth, int& L)
     if (n < 1 || L < 1 || 2 * L > kMaxSoilRows) return 0.0;
     int J = n < 2 ? 1 : n;
     for (int k = 2; k <= n; ++k) {
-        if (T.XSoilPoint(k - 1) < d && d <= T.XSoilPoint(k)) {
+        if (Depth_Is_Below(d, T.XSoilPoint(k - 1)) && !Depth_Is_Below(d, T.XSoilPoint(k))) {
             J = k;
             break;
         }
@@ -236,15 +232,15 @@ double fn_krm_at_Depth_X(double& depth, int& L)
         if (bottom == top) return T.SoilKrm(2 * L - 1);
         return T.SoilKrm(2 * L - 1) + (T.SoilKrm(2 * L) - T.SoilKrm(2 * L - 1)) * (d - top) / (bottom - top);
     };
-    if (d == T.XSoilPoint(n)) return T.SoilKrm(n);
-    if (J < n && d != PYCurveState.rd_PileLength) {
-        if (d == T.XSoilPoint(J)) {
+    if (Depth_Is_On(d, T.XSoilPoint(n))) return T.SoilKrm(n);
+    if (J < n && !Depth_Is_On(d, PYCurveState.rd_PileLength)) {
+        if (Depth_Is_On(d, T.XSoilPoint(J))) {
             if (T.XSoilPoint(J + 1) == T.XSoilPoint(J) && T.SoilKrm(J + 1) > 0.0) return T.SoilKrm(J + 1);
             return T.SoilKrm(J);
         }
         return in_layer();
     }
-    if (d == T.XSoilPoint(J)) return T.SoilKrm(J);
+    if (Depth_Is_On(d, T.XSoilPoint(J))) return T.SoilKrm(J);
     return in_layer();
 }
 

@@ -20,6 +20,11 @@ double fn_Phi_at_Depth_X(double z);
 double fn_E50_at_Depth_X(double z);
 // Soft-clay J factor at z (0 below the last row).
 double fn_J_at_Depth_X(double z);
+// The depth z itself, or the depth of the ground surface, soil-property row
+// or layer boundary that z lies on within the depth tolerance: a node on a
+// boundary is evaluated exactly there (its depth below the ground surface is
+// then exactly 0 at the ground, and the interface rules apply).
+double fn_Depth_On_Soil_Boundary(double z);
 // Cone tip resistance at z within layer L; also left in PYCurveState as the
 // test value with the layer's two row numbers. The unit code plays no part.
 double fn_qc_at_Depth_X(int L, int unit_code, double z);

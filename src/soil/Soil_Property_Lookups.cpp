@@ -16,6 +16,7 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
+#include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/Soil_Lookups.h"
 #include "soil/Soil_Type_Names.h"
@@ -24,7 +25,6 @@ namespace quirn {
 
 namespace {
 
-constexpr double kRowTolerance = 1.0e-6;     // depth tolerance of fn_c and the averages
 constexpr double kPositiveValue = 1.0e-20;   // smallest property value that counts as given
 
 // Soil classes that decide the strength taken at an interface.
@@ -256,10 +256,11 @@ void Write_Error_15(int unit, double z)
 // Rows in use, never more than the table holds.
 int Rows_In_Use(int n) { return n < 0 ? 0 : (n > kMaxSoilRows ? kMaxSoilRows : n); }
 
-// The shared rule of the friction angle, J and strain at 50 %: exact depth
-// comparisons; at an interface the mean of the two given values, the given one
-// when only one is, the upper one at the pile tip. `found` is false below the
-// deepest row; a zero-thickness interval records Input Data Error 60.
+// The shared rule of the friction angle, J and strain at 50 %: a depth on a
+// row (within the depth tolerance) takes the row's value; at an interface the
+// mean of the two given values, the given one when only one is, the upper one
+// at the pile tip. `found` is false below the deepest row; a zero-thickness
+// interval records Input Data Error 60.
 double Property_at_Depth(const FArray<double, kMaxSoilRows>& V, double z, const char* property, bool& found)
 {
     const auto& X = SoilLayerTable.XSoilPoint;
@@ -267,21 +268,21 @@ double Property_at_Depth(const FArray<double, kMaxSoilRows>& V, double z, const 
     found = false;
     int J = 0;
     for (int k = 2; k <= n; ++k) {
-        if (z <= X(k)) { J = k; break; }
+        if (!Depth_Is_Below(z, X(k))) { J = k; break; }
     }
     if (J == 0) return 0.0;
     found = true;
-    if (z == X(n)) return V(J);
-    if (z == X(J) && X(J) == X(J + 1)) {
+    if (Depth_Is_On(z, X(n))) return V(J);
+    if (Depth_Is_On(z, X(J)) && X(J) == X(J + 1)) {
         const double a = V(J), b = V(J + 1);
-        if (z == PYCurveState.rd_PileLength) return a;
+        if (Depth_Is_On(z, PYCurveState.rd_PileLength)) return a;
         const bool ga = a >= kPositiveValue, gb = b >= kPositiveValue;
         if (ga && gb) return (a + b) / 2.0;
         if (ga) return a;
         if (gb) return b;
         return a;
     }
-    if (z == X(J)) return V(J);
+    if (Depth_Is_On(z, X(J))) return V(J);
     const double dx = X(J) - X(J - 1);
     if (dx <= 0.0) return Refuse_Zero_Thickness(z, property);
     return V(J - 1) + (V(J) - V(J - 1)) * (z - X(J - 1)) / dx;
@@ -298,13 +299,13 @@ double fn_c(double z)
 
     b_AtNode = kFalse;
     for (int k = 2; k <= n - 1; ++k) {
-        if (std::fabs(z - X(k)) <= kRowTolerance) { b_AtNode = kTrue; break; }
+        if (Depth_Is_On(z, X(k))) { b_AtNode = kTrue; break; }
     }
-    const bool at_tip = z == PYCurveState.rd_PileLength;
+    const bool at_tip = Depth_Is_On(z, PYCurveState.rd_PileLength);
 
     int J = 0;
     for (int k = 2; k <= n; ++k) {
-        if (z <= X(k) + kRowTolerance) { J = k; break; }
+        if (!Depth_Is_Below(z, X(k))) { J = k; break; }
     }
     if (J == 0) {
         const double deepest = n >= 1 ? X(n) : 0.0;
@@ -313,7 +314,7 @@ double fn_c(double z)
         Record_Fatal_Error("INP00005", 105);
         return 0.0;
     }
-    if (std::fabs(z - X(n)) <= kRowTolerance) return V(n);
+    if (Depth_Is_On(z, X(n))) return V(n);
 
     if (!Is_True(b_AtNode)) {
         const double dx = X(J) - X(J - 1);
@@ -326,7 +327,7 @@ double fn_c(double z)
     int L = 0, L_tried = 1;
     for (int k = 2; k <= layers; ++k) {
         L_tried = k;
-        if (std::fabs(z - T.XLayerBottom(k - 1)) < kRowTolerance && std::fabs(z - T.XLayerTop(k)) < kRowTolerance) {
+        if (Depth_Is_On(z, T.XLayerBottom(k - 1)) && Depth_Is_On(z, T.XLayerTop(k))) {
             L = k;
             break;
         }
@@ -373,7 +374,7 @@ double fn_E50_at_Depth_X(double z)
 {
     const auto& T = SoilLayerTable;
     const int n = Rows_In_Use(T.i_Num_Soil_Points);
-    if (n >= 1 && z == T.XSoilPoint(n)) return T.SoilE50(n);
+    if (n >= 1 && Depth_Is_On(z, T.XSoilPoint(n))) return T.SoilE50(n);
     bool found = false;
     const double v = Property_at_Depth(T.SoilE50, z, "strain at 50 % of strength", found);
     if (found) return v;
@@ -385,7 +386,7 @@ namespace {
 
 // Integral of a piecewise-linear profile from the ground surface to z, divided
 // by the depth below the ground surface; `deeper` reports a depth below the
-// last row by more than the node-spacing tolerance.
+// last row by more than the depth tolerance.
 double Average_to_Depth(const FArray<double, kMaxSoilRows>& X, const FArray<double, kMaxSoilRows>& V, int n,
                         double z, double zg, bool& deeper)
 {
@@ -395,7 +396,7 @@ double Average_to_Depth(const FArray<double, kMaxSoilRows>& X, const FArray<doub
         for (int J = 2; J <= n; ++J) {
             if (z < X(J)) {
                 const double dx = X(J) - X(J - 1);
-                if (dx >= kRowTolerance) {
+                if (dx >= fn_Depth_Tolerance()) {
                     const double t = z - X(J - 1);
                     const double v = V(J - 1) + (V(J) - V(J - 1)) * t / dx;
                     S += (V(J - 1) + v) / 2.0 * t / zg;
@@ -407,7 +408,7 @@ double Average_to_Depth(const FArray<double, kMaxSoilRows>& X, const FArray<doub
     }
     // z lies at or below the last row.
     const double deepest = n >= 1 ? SoilLayerTable.XSoilPoint(n) : PileSolutionScalars.rd_Ground_Surface_Depth;
-    deeper = z - deepest >= kRowTolerance * PileSolutionScalars.rd_Increment_Length;
+    deeper = Depth_Is_Below(z, deepest);
     return S;
 }
 
@@ -417,8 +418,8 @@ double fn_Avg_Cu_to_Depth_X(double z)
 {
     const auto& T = SoilLayerTable;
     const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
-    if (zg < 0.0) return 0.0;
-    if (zg < kRowTolerance) return fn_c(z);
+    if (Depth_Is_Above(z, PileSolutionScalars.rd_Ground_Surface_Depth)) return 0.0;
+    if (!Depth_Is_Below(z, PileSolutionScalars.rd_Ground_Surface_Depth)) return fn_c(z);
     const int n = Rows_In_Use(T.i_Num_Soil_Points);
     bool deeper = false;
     const double S = Average_to_Depth(T.XSoilPoint, T.SoilCu, n, z, zg, deeper);
@@ -435,9 +436,9 @@ double fn_Avg_Gamma_to_Depth_X(double z)
 {
     const auto& T = SoilLayerTable;
     const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
-    if (zg < 0.0) return 0.0;
+    if (Depth_Is_Above(z, PileSolutionScalars.rd_Ground_Surface_Depth)) return 0.0;
     const int n = Rows_In_Use(T.i_Num_Gamma_Points);
-    if (zg < kRowTolerance) {
+    if (!Depth_Is_Below(z, PileSolutionScalars.rd_Ground_Surface_Depth)) {
         for (int J = 1; J <= n; ++J)
             if (T.SoilGamma(J) > 0.0) return T.SoilGamma(J);
         return n >= 1 ? T.SoilGamma(n) : 0.0;
@@ -450,6 +451,21 @@ double fn_Avg_Gamma_to_Depth_X(double z)
         Record_Fatal_Error("INP00015", 115);
     }
     return S;
+}
+
+double fn_Depth_On_Soil_Boundary(double z)
+{
+    const auto& T = SoilLayerTable;
+    if (Depth_Is_On(z, PileSolutionScalars.rd_Ground_Surface_Depth)) return PileSolutionScalars.rd_Ground_Surface_Depth;
+    const int n = Rows_In_Use(T.i_Num_Soil_Points);
+    for (int J = 1; J <= n; ++J)
+        if (Depth_Is_On(z, T.XSoilPoint(J))) return T.XSoilPoint(J);
+    int nl = T.i_Number_of_Layers < kMaxSoilLayers ? T.i_Number_of_Layers : kMaxSoilLayers;
+    for (int L = 1; L <= nl; ++L) {
+        if (Depth_Is_On(z, T.XLayerTop(L))) return T.XLayerTop(L);
+        if (Depth_Is_On(z, T.XLayerBottom(L))) return T.XLayerBottom(L);
+    }
+    return z;
 }
 
 double fn_qc_at_Depth_X(int L, int unit_code, double z)

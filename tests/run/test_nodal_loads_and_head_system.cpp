@@ -87,6 +87,46 @@ TEST_F(NodalLoads, SoilMovementInterpolatedInsideItsProfileOnly)
     EXPECT_EQ(PileNodeArrays.Ysoil_Node(8), 0.0);    // below the profile
 }
 
+// Nodes computed as (i - 1) h that lie on profile points a few units in the
+// last place off them: 15 x 0.12 = 1.7999999999999998 below the first point
+// at 1.8, 3 x 0.1 = 0.30000000000000004 beyond the last point at 0.3. Both
+// take the point's movement.
+TEST_F(NodalLoads, SoilMovementAtProfilePointsComputedWithRoundOff)
+{
+    struct Case {
+        double length;
+        int increments;
+        double d[3], m[3];
+        int node;          // the node on a profile point
+        int point;         // that point
+        double expected;   // its movement
+    };
+    const Case cases[] = {
+        {12.0, 100, {1.8, 3.6, 6.0}, {2.0, 1.0, 0.5}, 16, 1, 2.0},    // on the first point
+        {12.0, 100, {1.8, 3.6, 6.0}, {2.0, 1.0, 0.5}, 31, 2, 1.0},    // on an inner point
+        {10.0, 100, {0.1, 0.2, 0.3}, {1.0, 0.8, 0.5}, 4, 3, 0.5},     // on the last point
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("node " + std::to_string(c.node));
+        Elastic_Pile p;
+        p.length = c.length;
+        p.increments = c.increments;
+        Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+        SoilMovementProfiles.i_SoilMovementPoints(0) = 3;
+        for (int k = 1; k <= 3; ++k) {
+            SoilMovementProfiles.SoilMovementDepth(k, 0) = c.d[k - 1];
+            SoilMovementProfiles.SoilMovementValue(k, 0) = c.m[k - 1];
+        }
+        const double h = c.length / c.increments;
+        int n = c.increments + 1, prof = 0;
+        for (int i = 1; i <= n; ++i) PileNodeArrays.X_Node(i) = (i - 1) * h;
+        ASSERT_NE(PileNodeArrays.X_Node(c.node), c.d[c.point - 1]);
+        Compute_Soil_Movement_at_Nodes(n, prof);
+        EXPECT_NEAR(PileNodeArrays.Ysoil_Node(c.node), c.expected, 1e-12);
+        EXPECT_EQ(PileNodeArrays.Ysoil_Node(c.node == 4 ? 5 : 15), 0.0);   // off the profile
+    }
+}
+
 TEST_F(NodalLoads, LRFDGroupsOfOneTypeAddAndFactorsWeighTheTypes)
 {
     Elastic_Pile p;

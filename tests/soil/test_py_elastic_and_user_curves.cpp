@@ -126,6 +126,35 @@ TEST_F(PYCriteria, UserCurvesInterpolateByDepthAtTheSameDeflection)
     EXPECT_EQ(PileNodeArrays.Es_Node(8), 0.0);
 }
 
+// A node on the depth of the top or bottom curve, computed a few units in
+// the last place off it, lies in the layer and takes that curve.
+TEST_F(PYCriteria, UserCurveDepthsHoldTheirNodesWithinTheTolerance)
+{
+    Set_Up_Layer(17);   // 240 in in 10 increments: tolerance 2.4e-5 in
+    Set_User_Curves(3, 3);
+    double d1 = 120.0, d2 = 240.0, va = 7.0, vb = 9.0, v = 0.0;
+    bool inside = false;
+    for (double d : {120.0 - 1.0e-12, 120.0 - 1.0e-5}) {
+        Interpolate_Between_Depths(d, d1, d2, va, vb, v, inside);
+        EXPECT_TRUE(inside) << d;
+        EXPECT_EQ(v, 7.0) << d;
+    }
+    double d = 240.0 + 1.0e-5;
+    Interpolate_Between_Depths(d, d1, d2, va, vb, v, inside);
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(v, 9.0);
+    d = 120.0 - 1.0e-4;
+    Interpolate_Between_Depths(d, d1, d2, va, vb, v, inside);
+    EXPECT_FALSE(inside);
+    // In solution mode: p = 50 lb/in of the top curve at y = 0.5 in.
+    PileNodeArrays.Z_Node(6) = 120.0 - 1.0e-12;
+    PileNodeArrays.Y_Node(6) = 0.5;
+    PileSolutionScalars.i_Top_Node = PileSolutionScalars.i_Bottom_Node = 6;
+    int L = 1;
+    Compute_PY_UserPY(L);
+    EXPECT_NEAR(PileNodeArrays.Es_Node(6), 50.0 / 0.5, 1e-9);
+}
+
 TEST_F(PYCriteria, LayerWithoutCriterionKeepsItsModuli)
 {
     Set_Up_Layer(18);  // "Frz Soil"

@@ -313,12 +313,12 @@ TEST_F(MassiveRockStrength, ValuesAtInterfacesAndTheLastRow)
     d = 120.0;
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(d), SoilLayerTable.SoilQu(2));
     PYCurveState.rd_PileLength = 1000.0;
-    // The last row with its tolerance.
+    // The last row with its tolerance, 1e-6 of the node spacing (10 in).
     SoilLayerTable.SoilQu(6) = 77.0;
-    d = 360.0 + 0.5e-6;
+    d = 360.0 + 0.5e-5;
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(d), 77.0);
     EXPECT_EQ(RunState.i_Error_Code, 0);
-    d = 360.0 + 2e-6;
+    d = 360.0 + 2e-5;
     EXPECT_EQ(fn_HB_qu_at_Depth_X(d), 0.0);
     EXPECT_EQ(RunState.i_Error_Code, 105);
 }

@@ -106,6 +106,16 @@ TEST_F(ShearStrength, ADepthWithinTheToleranceOfAnInterfaceIsOnIt)
     EXPECT_FALSE(Is_True(b_AtNode));
 }
 
+TEST_F(ShearStrength, AtAPileTipComputedWithRoundOffStillTakesTheUpperLayer)
+{
+    Set_Profile({{SoftClay, 0.0, 100.0}, {StfClyAW, 100.0, 200.0}});
+    Set_Column(SoilLayerTable.SoilCu, {500.0, 500.0, 1000.0, 1000.0});
+    PYCurveState.rd_PileLength = 100.0;
+    AnalysisControl.NumberPileIncrements = 100;   // h = 1, tolerance 1e-6
+    EXPECT_DOUBLE_EQ(fn_c(100.0 + 1.0e-12), 500.0);
+    EXPECT_DOUBLE_EQ(fn_c(100.0 - 1.0e-12), 500.0);
+}
+
 TEST_F(ShearStrength, PairsWithoutARuleStopWithRuntimeError30)
 {
     struct Pair { int upper, lower; };
@@ -181,8 +191,11 @@ TEST_F(ExactRuleProperties, FrictionAngleInsideLayersAndAtInterfaces)
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 33.0);  // two sands: the mean
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(200.0), 40.0);  // sand over clay: the one that is given
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(300.0), 0.0);   // last row
-    // No tolerance: just below a row is inside the next interval.
-    EXPECT_NEAR(fn_Phi_at_Depth_X(100.0 + 1.0e-7), 36.0 + 4.0e-9, 1e-12);
+    // Within the depth tolerance (1e-6 of the node spacing of 1) a depth is on
+    // the interface; beyond it, inside the next interval.
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0 + 1.0e-7), 33.0);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0 - 1.0e-7), 33.0);
+    EXPECT_NEAR(fn_Phi_at_Depth_X(100.0 + 1.0e-5), 36.0 + 4.0e-7, 1e-10);
     PYCurveState.rd_PileLength = 100.0;
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(100.0), 30.0);  // at the tip: the upper layer
     EXPECT_EQ(RunState.i_Error_Code, 0);
@@ -278,6 +291,65 @@ TEST_F(AverageToDepth, BelowTheProfileStopsBeyondTheTolerance)
               std::string::npos);
     EXPECT_NE(rpt.find("          This depth is   0.1000E+02 below the deepest extent of the \n"), std::string::npos);
     EXPECT_NE(msg.find("**** Input Data Error No. 3 ****"), std::string::npos);
+}
+
+// ---- Node depths on boundaries -------------------------------------------
+
+// A 12 m pile of 100 increments in clay from 1.8 m over sand from 3.6 m:
+// node 16 at 15 x 0.12 = 1.7999999999999998 lies on the ground surface and
+// node 31 at 3.5999999999999996 on the interface. Both take the rules of
+// the boundary, not those of the depth a hair above it.
+TEST_F(ExactRuleProperties, NodeDepthsOnBoundariesTakeTheBoundaryRules)
+{
+    Set_Profile({{SoftClay, 1.8, 3.6}, {Sand, 3.6, 20.0}});
+    Set_Column(SoilLayerTable.SoilCu, {20.0, 30.0, 0.0, 0.0});
+    Set_Column(SoilLayerTable.SoilPhi, {0.0, 0.0, 32.0, 34.0});
+    Set_Column(SoilLayerTable.SoilGamma, {8.0, 8.0, 9.0, 9.0});
+    AnalysisControl.NumberPileIncrements = 100;
+    PYCurveState.rd_PileLength = 12.0;
+    const double h = 12.0 / 100, node16 = 15 * h, node31 = 30 * h;
+    ASSERT_LT(node16, 1.8);
+    ASSERT_LT(node31, 3.6);
+    // The depth a criterion evaluates is the boundary itself.
+    EXPECT_EQ(fn_Depth_On_Soil_Boundary(node16), 1.8);
+    EXPECT_EQ(fn_Depth_On_Soil_Boundary(node31), 3.6);
+    EXPECT_EQ(fn_Depth_On_Soil_Boundary(2.0), 2.0);
+    EXPECT_EQ(fn_Depth_On_Soil_Boundary(1.8 - 1.0e-6), 1.8 - 1.0e-6);
+    // Clay over sand: the friction angle is the one given (the sand's), the
+    // strength the clay's.
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(node31), 32.0);
+    EXPECT_DOUBLE_EQ(fn_c(node31), 30.0);
+    EXPECT_TRUE(Is_True(b_AtNode));
+    // At the ground surface: the averages are the surface values, not 0.
+    EXPECT_DOUBLE_EQ(fn_Avg_Cu_to_Depth_X(node16), 20.0);
+    EXPECT_DOUBLE_EQ(fn_Avg_Gamma_to_Depth_X(node16), 8.0);
+    EXPECT_EQ(fn_Avg_Cu_to_Depth_X(1.8 - 1.0e-6), 0.0);
+    EXPECT_EQ(RunState.i_Error_Code, 0);
+}
+
+// Group-action multipliers from 1.8 m with a step at 3.6 m: a node on the
+// first point takes its multiplier (not 1.0 from outside the table), a node
+// on the step the value below it; a node within the tolerance beyond the
+// last point takes the last value.
+TEST_F(ExactRuleProperties, MultipliersAtTablePointsComputedWithRoundOff)
+{
+    AnalysisOptions.UsePYModifiers = kTrue;
+    AnalysisControl.NumberPileIncrements = 100;
+    PYCurveState.rd_PileLength = 12.0;
+    const double depth[4] = {1.8, 3.6, 3.6, 6.0}, pm[4] = {0.8, 0.8, 0.9, 0.7}, ym[4] = {1.0, 1.0, 1.5, 2.0};
+    PYModifierTable.i_Num_PY_Modifiers = 4;
+    for (int k = 1; k <= 4; ++k) {
+        PYModifierTable.XPYModifier(k) = depth[k - 1];
+        PYModifierTable.PMultiplier(k) = pm[k - 1];
+        PYModifierTable.YMultiplier(k) = ym[k - 1];
+    }
+    const double h = 0.12;
+    EXPECT_DOUBLE_EQ(fn_PMult_at_Depth_X(15 * h), 0.8);
+    EXPECT_DOUBLE_EQ(fn_PMult_at_Depth_X(30 * h), 0.9);
+    EXPECT_DOUBLE_EQ(fn_YMult_at_Depth_X(30 * h), 1.5);
+    EXPECT_DOUBLE_EQ(fn_PMult_at_Depth_X(6.0 + 1.0e-15), 0.7);
+    EXPECT_DOUBLE_EQ(fn_PMult_at_Depth_X(6.0 + 1.0e-6), 1.0);
+    EXPECT_DOUBLE_EQ(fn_PMult_at_Depth_X(1.8 - 1.0e-6), 1.0);
 }
 
 // ---- Cone tip resistance within a layer ----------------------------------
