@@ -3,6 +3,7 @@
 // and N cases of increasing head moment or rotation with the head deflection
 // held at zero give K[2,3] = |V/rotation| and K[3,3] = |M/rotation|; the
 // values are reported as two tables and as plot records.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -70,7 +71,42 @@ void Substitute_Zero_Case_Loads(double& v0, double& m0)
     }
 }
 
-// The 2N case entries; false when the method or the spacing is unknown.
+// Runtime Error 36: a stiffness term divides by the pile-head deflection or
+// rotation of its case, so a case whose imposed or computed value is zero (or
+// not a number) gives no stiffness. Writes the error and records the status.
+void Write_Zero_Head_Movement_Error(const char* what, const char* cause)
+{
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        Out(unit) << Endl << Endl << "**** Runtime Error No. 36 ****" << Endl << Endl
+                  << "Problem:  The pile-head stiffness matrix cannot be computed: the pile-head " << what << Endl
+                  << "          " << cause << Endl
+                  << "Solution: Give load case 1 a pile-head deflection and rotation other than zero (method 1)," << Endl
+                  << "          nonzero maximum values (method 2), or use the loads of load case 1 (method 0)." << Endl
+                  << Endl;
+    }
+    Record_Fatal_Error("RUN00036", 236);
+}
+
+// The group maxima scale the imposed deflections (first group) and rotations
+// (second group) of methods 1 and 2: each must be a number other than zero.
+bool Group_Maxima_Usable(int method, double a, double b)
+{
+    if (method == 0) return true;
+    const char* cause = method == 1 ? "is zero in load case 1, from which method 1 scales its cases."
+                                    : "maximum given in the FOUNDATION STIFFNESS data is zero.";
+    if (!std::isfinite(a) || a == 0.0) {
+        Write_Zero_Head_Movement_Error("deflection", cause);
+        return false;
+    }
+    if (!std::isfinite(b) || b == 0.0) {
+        Write_Zero_Head_Movement_Error("rotation", cause);
+        return false;
+    }
+    return true;
+}
+
+// The 2N case entries; false when the method or the spacing is unknown, or
+// when a group maximum is zero (the error is then recorded).
 bool Build_Stiffness_Cases(int n)
 {
     const SpecialAnalysisControl_Block& sc = SpecialAnalysisControl;
@@ -87,6 +123,7 @@ bool Build_Stiffness_Cases(int n)
         a = sc.rd_KmatrixMaxDeflection;
         b = sc.rd_KmatrixMaxRotation;
     }
+    if (!Group_Maxima_Usable(method, a, b)) return false;
     const double p = sc.KmatrixCaseLoads(3);
     for (int k = 1; k <= n; ++k) {
         H.LoadType(k) = method == 0 ? 2 : 5;
@@ -161,7 +198,9 @@ void Compute_Stiffness_Matrix()
         R.Mtop_Case(k) = 0.0;
         R.Vtop_Case(k) = 0.0;
     }
+    StiffnessMatrixValues.i_Kmatrix_Cases_Solved = 0;
     if (!Build_Stiffness_Cases(n)) {
+        if (RunState.i_Error_Code > 0) return;
         for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
             Out(unit) << Endl << "The pile-head stiffness matrix was not computed: its method (" << I(sc.i_KmatrixMethod)
                       << ") must be 0, 1 or 2 and its distribution (" << I(sc.i_KmatrixDistribution)
@@ -183,6 +222,13 @@ void Compute_Stiffness_Matrix()
             R.Vtop_Case(k) = R.rd_V_Current;
             R.Mtop_Case(k) = R.rd_M_Current;
             R.Ytop_Case(k) = PileNodeArrays.Y_Node(1);
+            const double divisor = k <= n ? R.Ytop_Case(k) : R.Slopetop_Case(k);
+            if (!std::isfinite(divisor) || divisor == 0.0) {
+                Write_Zero_Head_Movement_Error(k <= n ? "deflection" : "rotation",
+                                               "computed for a stiffness case is zero.");
+                return;
+            }
+            StiffnessMatrixValues.i_Kmatrix_Cases_Solved = k;
             Out(UNIT_RUNMSG) << "   i_Type_BC             = " << I(S.i_Type_BC, 12) << Endl;
             Write_Run_Message_Value("   Pile-head deflection  = ", R.Ytop_Case(k));
             Write_Run_Message_Value("   Pile-head moment      = ", R.Mtop_Case(k));
@@ -208,7 +254,11 @@ void Write_Stiffness_Matrix()
     const int n = Stiffness_Points();
     const LoadCaseResults_Block& R = LoadCaseResults;
     StiffnessMatrixValues_Block& K = StiffnessMatrixValues;
-    for (int k = 1; k <= 2 * n; ++k) {
+    // Only solved cases have stiffness terms: the first group's rows run to
+    // the last solved case, and a plot record needs both groups' case k.
+    const int solved = std::max(0, std::min(K.i_Kmatrix_Cases_Solved, 2 * n));
+    const int rows1 = std::min(n, solved), rows2 = std::max(0, solved - n);
+    for (int k = 1; k <= solved; ++k) {
         if (k <= n) {
             K.K22(k) = std::fabs(R.Vtop_Case(k) / R.Ytop_Case(k));
             K.K32(k) = std::fabs(R.Mtop_Case(k) / R.Ytop_Case(k));
@@ -219,8 +269,8 @@ void Write_Stiffness_Matrix()
     }
 
     OutUnit& plot = Out(UNIT_PLOT);
-    plot << I(n, 5) << Tab(105) << "Line 14: Number of stiffness matrix K-values computed" << Endl;
-    for (int k = 1; k <= n; ++k) {
+    plot << I(rows2, 5) << Tab(105) << "Line 14: Number of stiffness matrix K-values computed" << Endl;
+    for (int k = 1; k <= rows2; ++k) {
         plot << E(std::fabs(R.Vtop_Case(k)), 15, 7) << E(std::fabs(R.Mtop_Case(n + k)), 15, 7) << E(K.K22(k), 15, 7)
              << E(K.K23(n + k), 15, 7) << E(K.K32(k), 15, 7) << E(K.K33(n + k), 15, 7)
              << E(std::fabs(R.Ytop_Case(k)), 15, 7) << E(std::fabs(R.Slopetop_Case(n + k)), 15, 7)
@@ -260,7 +310,7 @@ void Write_Stiffness_Matrix()
     else
         o << "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. " << Endl;
     o << kDashGroups << Endl;
-    for (int k = 1; k <= n; ++k) Write_Table_Row(k, K.K22(k), K.K32(k));
+    for (int k = 1; k <= rows1; ++k) Write_Table_Row(k, K.K22(k), K.K32(k));
 
     if (method == 0) {
         o << Endl << "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection " << Endl;
@@ -279,7 +329,7 @@ void Write_Stiffness_Matrix()
         o << "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad " << Endl;
     }
     o << kDashGroups << Endl;
-    for (int k = n + 1; k <= 2 * n; ++k) Write_Table_Row(k, K.K23(k), K.K33(k));
+    for (int k = n + 1; k <= n + rows2; ++k) Write_Table_Row(k, K.K23(k), K.K33(k));
 }
 
 } // namespace quirn

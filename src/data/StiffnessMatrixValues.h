@@ -14,6 +14,7 @@ struct StiffnessMatrixValues_Block {
     FArray<double, kKmatrixCases> K32;   // head moment per head deflection, cases 1..N (in-lb/in or kN-m/m)
     FArray<double, kKmatrixCases> K23;   // head shear per head rotation, cases N+1..2N (lb/rad or kN/rad)
     FArray<double, kKmatrixCases> K33;   // head moment per head rotation, cases N+1..2N (in-lb/rad or kN-m/rad)
+    int i_Kmatrix_Cases_Solved;          // cases 1..this were solved with a nonzero imposed head deflection or rotation
 };
 inline StiffnessMatrixValues_Block StiffnessMatrixValues;
 
