@@ -139,14 +139,6 @@ protected:
         }
         return r;
     }
-    void Run_EI_Only()
-    {
-        AnalysisControl.i_Analysis_Type = 2;
-        AnalysisControl.i_AxialThrustOption = 2;
-        i_NumSections = 1;
-        RunState.i_Current_Section = 1;
-        Compute_Section_Properties();
-    }
 };
 
 // The extreme bar in tension lies at the bar radius below the centre; its
@@ -158,27 +150,17 @@ protected:
 // first-yield moment is the independent moment at its curvature.
 TEST_F(FirstYield, ShaftYieldsWhenItsExtremeBarDoes)
 {
-    struct Case {
-        double D, cover, d_bar, A_bar;
-        int bars;
-        double P;
-    } cases[] = {
-        {36.0, 3.0, 1.128, 1.0, 12, 0.0},      // 12 #9, no thrust
-        {36.0, 3.0, 1.128, 1.0, 12, 400.0},    // the same under 400 kips
-        {30.0, 2.5, 1.0, 0.79, 8, 0.0},        // 8 #8 on a smaller shaft
-        {48.0, 4.0, 1.41, 1.56, 16, 0.0},      // 16 #11
+    // D, f'c, fy, Es, cover, bar diameter and area, bars, thrust.
+    const Shaft cases[] = {
+        {36.0, 4.0, 60.0, 29000.0, 3.0, 1.128, 1.0, 12, 0.0},     // 12 #9, no thrust
+        {36.0, 4.0, 60.0, 29000.0, 3.0, 1.128, 1.0, 12, 400.0},   // the same under 400 kips
+        {30.0, 5.0, 60.0, 29000.0, 2.5, 1.0, 0.79, 8, 0.0},       // 8 #8 on a smaller shaft
+        {48.0, 4.0, 75.0, 29000.0, 4.0, 1.41, 1.56, 16, 0.0},     // 16 #11 of grade 75
     };
-    for (const Case& cc : cases) {
-        SCOPED_TRACE("D = " + std::to_string(cc.D) + ", P = " + std::to_string(cc.P));
+    for (const Shaft& s : cases) {
+        SCOPED_TRACE("D = " + std::to_string(s.D) + ", P = " + std::to_string(s.P));
         Clear_Blocks();
         Use_Units(1);
-        Shaft s;
-        s.D = cc.D;
-        s.cover = cc.cover;
-        s.d_bar = cc.d_bar;
-        s.A_bar = cc.A_bar;
-        s.bars = cc.bars;
-        s.P = cc.P;
         PileSectionRecord& r = Drilled_Shaft(s);
         r.b_ElastoPlastic = kTrue;
         Set_Thrusts({s.P});
@@ -230,30 +212,8 @@ TEST_F(FirstYield, ShaftYieldsWhenItsExtremeBarDoes)
 // from the strain of the concrete at the faces of the pile.
 TEST_F(FirstYield, PrestressedPileTakesItsSteelStressFromTheStrands)
 {
-    const double D = 24.0, a = 8.75, d = 0.5;
-    PileSectionRecord& r = PileSectionRecords(1);
-    r.i_SectionType = 5;
-    r.rd_SectionLength = 360.0;
-    r.rd_SectionDiameter = D;
-    r.rd_ConcreteFc = 6000.0;
-    r.b_DefaultConcreteFt = kTrue;
-    r.rd_RebarE = 28000.0;
-    r.rd_StrandFpu = 270000.0;
-    r.i_StrandType = 1;
-    r.b_AutoStrands = kTrue;
-    r.rd_StrandArea = 0.153;
-    r.rd_StrandDiameter = d;
-    r.rd_StrandCover = 3.0;
-    r.i_NumStrands = 12;
-    r.rd_PrestressForce = 12 * 0.153 * 0.7 * 270000.0;
-    r.rd_PrestressLossFraction = 0.2;
-    for (int i = 1; i <= 12; ++i) {
-        const double t = 2.0 * kPi * (i - 1) / 12.0;
-        r.BarDiameter(i) = d;
-        r.BarCrossArea(i) = 0.153;
-        r.BarX(i) = a * std::cos(t);
-        r.BarY(i) = a * std::sin(t);
-    }
+    const double D = 24.0, a = 8.75, d = 0.5;   // as the pile below holds them
+    Round_Prestressed_Pile();
     Set_Thrusts({0.0});
     Run_EI_Only();
     ASSERT_EQ(RunState.i_Error_Code, 0);

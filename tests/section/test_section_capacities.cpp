@@ -117,8 +117,6 @@ TEST_F(SectionCapacities, TransverseCodeLabelAndManderFormAgree)
         Report_Text();   // empties the report of the case before
         ASSERT_TRUE(Out(UNIT_REPORT).open_write(report_));
         AnalysisOptions.PrintSummaryOnly = kTrue;
-        AnalysisControl.i_Analysis_Type = 2;
-        AnalysisControl.i_AxialThrustOption = 2;
         Set_Thrusts({0.0});
         PileSectionRecord& r = PileSectionRecords(1);
         r.i_SectionType = 1;
@@ -130,13 +128,7 @@ TEST_F(SectionCapacities, TransverseCodeLabelAndManderFormAgree)
         r.rd_RebarCover = cover;
         r.b_DefaultConcreteFt = kTrue;
         r.i_NumBars = 12;
-        for (int i = 1; i <= 12; ++i) {
-            const double t = 2.0 * kPi * (i - 1) / 12.0;
-            r.BarCrossArea(i) = 1.0;
-            r.BarDiameter(i) = 1.128;
-            r.BarX(i) = 14.436 * std::cos(t);
-            r.BarY(i) = 14.436 * std::sin(t);
-        }
+        Bars_On_Circle(r, 12, 14.436, 1.0, 1.128);
         r.b_Confined = kTrue;
         r.i_TransverseType = c.code;
         r.i_NumTransverseBars = 1;
@@ -144,9 +136,7 @@ TEST_F(SectionCapacities, TransverseCodeLabelAndManderFormAgree)
         r.rd_TransverseBarArea = At;
         r.rd_TransverseBarFy = 1000.0 * fyh;
         r.rd_TransverseBarSpacing = s;
-        i_NumSections = 1;
-        RunState.i_Current_Section = 1;
-        Compute_Section_Properties();
+        Run_EI_Only();
         ASSERT_EQ(RunState.i_Error_Code, 0);
 
         const double ds = D - 2.0 * cover + dt, sp = s - dt, rho_cc = As / (kPi / 4.0 * ds * ds);

@@ -60,14 +60,6 @@ double Moment_At(double x)
 
 class SteelSection : public Section_Test {
 protected:
-    void Run_EI_Only(int s)
-    {
-        AnalysisControl.i_Analysis_Type = 2;
-        AnalysisControl.i_AxialThrustOption = 2;
-        i_NumSections = s;
-        RunState.i_Current_Section = s;
-        Compute_Section_Properties();
-    }
     void Pipe(double D, double t, double fy, double E)
     {
         PileSectionRecord& r = PileSectionRecords(1);
