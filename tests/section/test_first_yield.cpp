@@ -89,7 +89,7 @@ void Forces(const Shaft& s, double phi, double c, double& N, double& M)
 State Balance(const Shaft& s, double phi)
 {
     double lo = 0.0, hi = s.D, N = 0.0, M = 0.0;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const double mid = 0.5 * (lo + hi);
         Forces(s, phi, mid, N, M);
         (N > s.P ? hi : lo) = mid;
@@ -99,18 +99,26 @@ State Balance(const Shaft& s, double phi)
     return st;
 }
 
-// Curvature at which the strain at level y (below the neutral axis) reaches
-// the yield strain in tension.
+// Curvature at which the strain at level y reaches the yield strain, in
+// tension or in compression (1e-3 when it does not below that curvature).
 double Yield_Curvature_At_Level(const Shaft& s, double y)
 {
     const double R = s.D / 2.0, ey = s.fy / s.Es;
     double lo = 1e-7, hi = 1e-3;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 30; ++i) {
         const double phi = std::sqrt(lo * hi);
         const double e = phi * (Balance(s, phi).c - (R - y));
-        (e < -ey ? hi : lo) = phi;
+        (std::fabs(e) > ey ? hi : lo) = phi;
     }
     return std::sqrt(lo * hi);
+}
+
+// Curvature of the first yield of a bar taken at the level y below the centre
+// (the tension side) or y above it (the compression side), whichever comes
+// first.
+double First_Yield_Curvature(const Shaft& s, double y)
+{
+    return std::fmin(Yield_Curvature_At_Level(s, -y), Yield_Curvature_At_Level(s, y));
 }
 
 class FirstYield : public Section_Test {
@@ -141,13 +149,14 @@ protected:
     }
 };
 
-// The extreme bar in tension lies at the bar radius below the centre; its
-// stress law acts over the slices its area occupies, the deepest of which has
-// its mid-depth at most half a slice beyond the bar's edge. So the section
-// first yields between the curvature at which the bar's centre reaches fy/Es
-// and the one at which that deepest slice level reaches it; the point marked
-// first-yield is the first computed point at or beyond that window, and the
-// first-yield moment is the independent moment at its curvature.
+// The extreme bars lie at the bar radius below and above the centre; the
+// stress law of a bar acts over the slices its area occupies, the outermost
+// of which has its mid-depth at most half a slice beyond the bar's edge. So
+// the section first yields (in tension, or under a large thrust in
+// compression) between the curvature at which an extreme bar's centre reaches
+// fy/Es and the one at which that outermost slice level reaches it; the point
+// marked first-yield is the first computed point at or beyond that window, and
+// the first-yield moment is the independent moment at its curvature.
 TEST_F(FirstYield, ShaftYieldsWhenItsExtremeBarDoes)
 {
     // D, f'c, fy, Es, cover, bar diameter and area, bars, thrust.
@@ -156,6 +165,8 @@ TEST_F(FirstYield, ShaftYieldsWhenItsExtremeBarDoes)
         {36.0, 4.0, 60.0, 29000.0, 3.0, 1.128, 1.0, 12, 400.0},   // the same under 400 kips
         {30.0, 5.0, 60.0, 29000.0, 2.5, 1.0, 0.79, 8, 0.0},       // 8 #8 on a smaller shaft
         {48.0, 4.0, 75.0, 29000.0, 4.0, 1.41, 1.56, 16, 0.0},     // 16 #11 of grade 75
+        {36.0, 4.0, 60.0, 29000.0, 3.0, 1.128, 1.0, 12, 1500.0},  // compression bars yield first
+        {36.0, 4.0, 60.0, 29000.0, 3.0, 1.128, 1.0, 12, 2500.0},
     };
     for (const Shaft& s : cases) {
         SCOPED_TRACE("D = " + std::to_string(s.D) + ", P = " + std::to_string(s.P));
@@ -171,9 +182,9 @@ TEST_F(FirstYield, ShaftYieldsWhenItsExtremeBarDoes)
         const double h = s.D / 100.0;
         const double y_centre = -s.Bar_Radius();
         const double y_deepest = y_centre - s.d_bar / 2.0 - h / 2.0;
-        // The curvature at a deeper level reaches the yield strain first.
-        const double phi_lo = Yield_Curvature_At_Level(s, y_deepest);
-        const double phi_hi = Yield_Curvature_At_Level(s, y_centre);
+        // The strain at the outer level reaches the yield strain first.
+        const double phi_lo = First_Yield_Curvature(s, y_deepest);
+        const double phi_hi = First_Yield_Curvature(s, y_centre);
         const int jy = mc.MCFirstYieldPoint(1);
         ASSERT_GT(jy, 1);
         EXPECT_GE(mc.MCCurvature(jy, 1), phi_lo);
