@@ -100,7 +100,7 @@ struct PileSectionRecord {
     FArray<int, kMaxSectionBars> BarSizeCode;  // size code of bar i of a manual layout
     int i_AISCFamily;                 // AISC shape family code; 12 = pipe family
     int i_AISCSize;                   // AISC size index within the family
-    int i_TransverseType;             // transverse steel: 1 spiral, other hoops
+    int i_TransverseType;             // transverse steel: 1 hoops, any other value a spiral
     int i_TransverseBarSize;          // size code of the transverse bar, as read
     int i_NumTransverseBars;          // transverse bars per spacing
     int i_TransverseLegsX;            // transverse legs across the width (rectangular bar layout)

@@ -133,7 +133,10 @@ void Write_Deflection_Limit_Error(int lc)
     Record_Fatal_Error("RUN00009", 209);
 }
 
-void Write_Raise_Block(OutUnit& o, bool si)
+// The advice to raise the convergence tolerance; in SI its closing line names
+// the upper limit as si_limit ("2.54E-6" after an estimate that cannot be
+// computed, "0.00000254" after a computed one).
+void Write_Raise_Block(OutUnit& o, bool si, const char* si_limit)
 {
     const PileSolutionScalars_Block& S = PileSolutionScalars;
     o << "The current value for convergence tolerance is less than the recommended upper limit of " << Endl;
@@ -143,7 +146,8 @@ void Write_Raise_Block(OutUnit& o, bool si)
         o << "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value " << Endl;
     o << "greater than " << E(S.dYmax, 12, 4) << " " << UnitLabels.c_Unit_Length.trimmed() << "." << Endl << Endl;
     if (si)
-        o << "It is recommended that the convergence tolerance not be raised above 0.00000254 meters." << Endl << Endl;
+        o << "It is recommended that the convergence tolerance not be raised above " << si_limit << " meters." << Endl
+          << Endl;
     else
         o << "It is recommended that the convergence tolerance not be raised above 0.0001 inches." << Endl << Endl;
 }
@@ -182,8 +186,8 @@ void Write_Non_Convergence(int lc)
     if (!std::isfinite(e)) {
         o << "The estimated number of iterations needed to obtain a solution cannot be computed." << Endl;
         o << "for the current convergence limit values." << Endl << Endl;
-        if (!si && tol < 0.0001 && limit <= 1000 && S.dYmax < 0.0001) Write_Raise_Block(o, false);
-        if (si && tol < 2.54e-06 && S.dYmax < 2.54e-06) Write_Raise_Block(o, true);
+        if (!si && tol < 0.0001 && limit <= 1000 && S.dYmax < 0.0001) Write_Raise_Block(o, false, "");
+        if (si && tol < 2.54e-06 && S.dYmax < 2.54e-06) Write_Raise_Block(o, true, "2.54E-6");
         return;
     }
     // Truncated to a 64-bit count; a larger estimate is held at the largest count.
@@ -203,7 +207,7 @@ void Write_Non_Convergence(int lc)
                 o << "The estimated number of iterations required to obtain a solution is greater than 1000, so a " << Endl;
             o << "solution can only be obtained if the convergence tolerance is increased in value." << Endl << Endl;
         }
-        if (S.dYmax < ylim) Write_Raise_Block(o, si);
+        if (S.dYmax < ylim) Write_Raise_Block(o, si, "0.00000254");
     }
     if (S.dYmax >= ylim) {
         if (n < 1000 && limit < 1000) {

@@ -54,6 +54,11 @@ void Compute_Tensile_Capacity();
 void Write_Strand_Details();
 // Confined-concrete parameters of a confined section, with report lines.
 void Write_Confined_Concrete_Params();
+// True when the transverse steel of a section record is hoops (code 1); any
+// other code is a spiral. The report label and Mander's effectiveness form
+// both follow it.
+struct PileSectionRecord;
+bool fn_Transverse_Steel_Is_Hoops(const PileSectionRecord& r);
 // Nominal diameter (in) of a bar of the given area (in^2).
 void fn_Bar_Diameter_From_Area(double& area, double& diameter);
 // One report line: a blank and the text without its trailing blanks.

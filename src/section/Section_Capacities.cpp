@@ -243,6 +243,8 @@ void Write_Strand_Details()
     }
 }
 
+bool fn_Transverse_Steel_Is_Hoops(const PileSectionRecord& r) { return r.i_TransverseType == 1; }
+
 void Write_Confined_Concrete_Params()
 {
     CurrentSection_Block& cs = CurrentSection;
@@ -279,9 +281,12 @@ void Write_Confined_Concrete_Params()
                               : dt - 2.0 * cov + r.rd_SectionDiameter;
         const double core = kPiValue / 4.0 * ds * ds;
         if (ds > 0.0 && s > 0.0 && core != As) {
+            // Mander's effectiveness of a circular core: (1 - s'/(2 ds))
+            // for a spiral, its square for circular hoops, each over
+            // (1 - rho_cc), rho_cc the ratio of bar area to core area.
             const double k1 = 1.0 - s2 / ds;
             ke = k1 / (1.0 - As / core);
-            if (r.i_TransverseType == 1) ke *= k1;
+            if (fn_Transverse_Steel_Is_Hoops(r)) ke *= k1;
             rho = 4.0 * At * n / (ds * s);
         }
     }

@@ -100,7 +100,7 @@ void Spacing_Lines(const PileSectionRecord& r, const Units& u)
 void Confinement_Lines(const PileSectionRecord& r, const Units& u)
 {
     if (!Is_True(r.b_Confined)) return;
-    Out(UNIT_REPORT) << "Confined Section" << Endl << (r.i_TransverseType == 1 ? "Type: Spiral" : "Type: Hoop") << Endl;
+    Out(UNIT_REPORT) << "Confined Section" << Endl << (fn_Transverse_Steel_Is_Hoops(r) ? "Type: Hoop" : "Type: Spiral") << Endl;
     Label("Number of Transverse Bars (per spacing)");
     int w = 12;
     Write_Integer_Field(r.i_NumTransverseBars, w);

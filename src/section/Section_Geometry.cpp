@@ -5,6 +5,7 @@
 // below a level, circular segments, the slice that holds a level).
 #include "section/Section_Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,10 @@ namespace quirn {
 namespace {
 
 using SliceArray = FArray<double, kNumSlices>;
+
+// Distance below which two vertices of a clipped polygon are one, as a
+// fraction of the polygon's size (its larger extent in x or y).
+constexpr double kVertexMergeTolerance = 1.0e-9;
 
 // Places a circle of diameter de and area a whose top lies at level yt and
 // bottom at yb into the slices: the cumulative segment areas measured from the
@@ -442,14 +447,27 @@ double fn_Polygon_Area_Below_Level(const PointList& x, const PointList& y, const
         Clip_Polygon_Edge(x(p), y(p), p_in, x(q), y(q), q_in, level, ox, oy, m);
     }
     if (m > 1 && ox(1) == ox(m) && oy(1) == oy(m)) --m;
-    // Remove near-duplicate vertices.
+    // Remove near-duplicate vertices: points that differ only by the rounding
+    // of a crossing computed at a vertex. The tolerance is relative to the
+    // size of the polygon, so that a section is sliced alike in inches and in
+    // meters, and small enough that two distinct vertices (a slice level close
+    // to a flange edge) are never merged.
+    double xmin = x(1), xmax = x(1), ymin = y(1), ymax = y(1);
+    for (int k = 2; k <= nv; ++k) {
+        xmin = std::min(xmin, x(k));
+        xmax = std::max(xmax, x(k));
+        ymin = std::min(ymin, y(k));
+        ymax = std::max(ymax, y(k));
+    }
+    const double size = std::max(xmax - xmin, ymax - ymin);
+    const double merge2 = (kVertexMergeTolerance * size) * (kVertexMergeTolerance * size);
     int i = 1;
     while (i < m) {
         int j = i + 1;
         while (j <= m) {
             const double dx = ox(i) - ox(j);
             const double dy = oy(i) - oy(j);
-            if (dx * dx + dy * dy < 1.0e-8) {
+            if (dx * dx + dy * dy < merge2) {
                 for (int r = j; r < m; ++r) {
                     ox(r) = ox(r + 1);
                     oy(r) = oy(r + 1);

@@ -40,6 +40,23 @@ double Clamp_Stress(double E, double fy, double e, bool& yielded)
     return s;
 }
 
+// The clamp over slices first..last of a steel part, evaluated only where the
+// part has area; every other slice of the stress array is cleared. A slice
+// without steel carries no steel stress, and the strain of the concrete there
+// (beyond the bars, inside or outside the ring of a casing) must not raise the
+// yield flag nor stand as the largest steel stress. True when the clamp acted.
+bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, const FArray<double, kNumSlices>& area, int first,
+                       int last, double E, double fy)
+{
+    const CurrentSection_Block& cs = CurrentSection;
+    const int n = Slice_Count();
+    stress.fill(0.0);
+    bool yielded = false;
+    for (int i = first < 1 ? 1 : first; i <= last && i <= n; ++i)
+        if (area(i) > 0.0) stress(i) = Clamp_Stress(E, fy, cs.SliceStrain(i), yielded);
+    return yielded;
+}
+
 // Size code of the first strand of the current section.
 int First_Strand_Size()
 {
@@ -107,13 +124,13 @@ void Calc_Steel_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
     const MaterialCodes_Block& M = MaterialCodes;
+    const FArray<double, kNumSlices>& area = SliceAreas.BarArea;
     FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
     stress.fill(0.0);
     const int n = Slice_Count();
     if (cs.i_SteelType == M.i_SteelType_Rebar) {
-        bool yielded = false;
-        for (int i = 1; i <= n; ++i) stress(i) = Clamp_Stress(cs.rd_BarE, cs.rd_BarFy, cs.SliceStrain(i), yielded);
-        if (yielded && cs.NumBars > 0) cs.b_SteelYielded = kTrue;
+        if (Clamp_Where_Steel(stress, area, 1, n, cs.rd_BarE, cs.rd_BarFy) && cs.NumBars > 0)
+            cs.b_SteelYielded = kTrue;
         return;
     }
     if (cs.i_SteelType >= M.i_SteelType_PCI250 && cs.i_SteelType <= M.i_SteelType_CFCC) {
@@ -121,6 +138,7 @@ void Calc_Steel_Stress()
         const int size_code = First_Strand_Size();
         const double factor = (si && cs.i_SteelType != M.i_SteelType_CFCC) ? kKsiToKPa : 1.0;
         for (int i = 1; i <= n; ++i) {
+            if (!(area(i) > 0.0)) continue;   // no strand in this slice
             const double e = cs.SliceStrain(i) + cs.PrestressingStrainInSteel;
             stress(i) = Strand_Stress(cs.i_SteelType, e, size_code, si) * factor;
         }
@@ -131,6 +149,7 @@ void Calc_Confined_Rebar_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
     const ManderParams_Block& mp = ManderParams;
+    const FArray<double, kNumSlices>& area = SliceAreas.BarArea;
     FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
     stress.fill(0.0);
     const int n = Slice_Count();
@@ -138,7 +157,7 @@ void Calc_Confined_Rebar_Stress()
     const double fy = cs.rd_BarFy;
     bool yielded = false;
     if (!Is_True(mp.b_BarHardening)) {
-        for (int i = 1; i <= n; ++i) stress(i) = Clamp_Stress(E, fy, cs.SliceStrain(i), yielded);
+        yielded = Clamp_Where_Steel(stress, area, 1, n, E, fy);
     } else {
         const double ey = (E != 0.0) ? fy / E : HUGE_VAL;   // no modulus: no stress, no yield
         const double esh = mp.rd_EpsSH;
@@ -149,6 +168,7 @@ void Calc_Confined_Rebar_Stress()
         // The hardening curve exists only for an ultimate strain beyond its onset.
         const double m = (p > 0.0) ? ((mp.rd_FsuRatio) * q - 1.0 - 60.0 * p) / (15.0 * p * p) : 0.0;
         for (int i = 1; i <= n; ++i) {
+            if (!(area(i) > 0.0)) continue;   // no bar in this slice
             const double e = cs.SliceStrain(i);
             const double ae = std::fabs(e);
             const double sg = (e < 0.0) ? -1.0 : 1.0;
@@ -171,41 +191,33 @@ void Calc_Confined_Rebar_Stress()
 void Calc_Casing_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
-    FArray<double, kNumSlices>& stress = SliceStresses.CasingStress;
-    const int n = Slice_Count();
-    bool yielded = false;
-    for (int i = 1; i <= n; ++i) stress(i) = Clamp_Stress(cs.rd_CasingE, cs.rd_CasingFy, cs.SliceStrain(i), yielded);
-    // A casing without wall carries nothing and cannot yield.
-    if (yielded && cs.rd_CasingWall > 0.0) cs.b_SteelYielded = kTrue;
+    // A casing without wall has no area, carries nothing and cannot yield.
+    if (Clamp_Where_Steel(SliceStresses.CasingStress, SliceAreas.CasingArea, 1, Slice_Count(), cs.rd_CasingE,
+                          cs.rd_CasingFy))
+        cs.b_SteelYielded = kTrue;
 }
 
 void Calc_Core_Steel_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
     const SliceAreas_Block& sa = SliceAreas;
-    if (!(cs.rd_CoreSteelWall > 0.0)) return;
-    FArray<double, kNumSlices>& stress = SliceStresses.InsertStress;
-    const int n = Slice_Count();
-    bool yielded = false;
-    for (int i = sa.i_CoreTopSlice; i <= sa.i_CoreBottomSlice; ++i) {
-        if (i < 1 || i > n) continue;
-        stress(i) = Clamp_Stress(cs.rd_InsertE, cs.rd_InsertFy, cs.SliceStrain(i), yielded);
+    // A void core (no steel wall) has no steel stress anywhere.
+    if (!(cs.rd_CoreSteelWall > 0.0)) {
+        SliceStresses.InsertStress.fill(0.0);
+        return;
     }
-    if (yielded) cs.b_SteelYielded = kTrue;
+    if (Clamp_Where_Steel(SliceStresses.InsertStress, sa.CoreArea, sa.i_CoreTopSlice, sa.i_CoreBottomSlice,
+                          cs.rd_InsertE, cs.rd_InsertFy))
+        cs.b_SteelYielded = kTrue;
 }
 
 void Calc_HPile_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
     const SliceAreas_Block& sa = SliceAreas;
-    FArray<double, kNumSlices>& stress = SliceStresses.InsertStress;
-    const int n = Slice_Count();
-    bool yielded = false;
-    for (int i = sa.i_HTopSlice; i <= sa.i_HBottomSlice; ++i) {
-        if (i < 1 || i > n) continue;
-        stress(i) = Clamp_Stress(cs.rd_InsertE, cs.rd_InsertFy, cs.SliceStrain(i), yielded);
-    }
-    if (yielded) cs.b_SteelYielded = kTrue;
+    if (Clamp_Where_Steel(SliceStresses.InsertStress, sa.HPSliceArea, sa.i_HTopSlice, sa.i_HBottomSlice,
+                          cs.rd_InsertE, cs.rd_InsertFy))
+        cs.b_SteelYielded = kTrue;
 }
 
 } // namespace quirn

@@ -1,5 +1,7 @@
 // Stress-strain laws of the steel parts of the fibre model: bars, strands,
-// confined bars, casing or pipe, steel core and H section.
+// confined bars, casing or pipe, steel core and H section. Each law gives
+// stress only to the slices that hold area of its part (0 elsewhere), and
+// only those slices can raise the yield flag.
 #pragma once
 
 namespace quirn {

@@ -139,3 +139,24 @@ TEST(LateralRunEndToEnd, USCustomaryAndSIGiveTheSameNonlinearUserCurveResponse)
     // Beyond the first segment of the curves (0.1 in): the nonlinear range.
     EXPECT_GT(cu[0][0].y, 0.3);
 }
+
+// A pipe in sand in SI with a convergence tolerance far below what the
+// iteration can reach in its 30 iterations: the case ends without a solution,
+// the report computes the estimate of the iterations needed, and its advice to
+// raise the tolerance names the SI limit as "0.00000254 meters" in both of its
+// lines.
+TEST(LateralRunEndToEnd, NonConvergenceAdviceAfterAComputedEstimateInSI)
+{
+    const Run_Result r = Run_Fixture("run/fixtures/slow_convergence_sand_si.txt");
+    EXPECT_EQ(r.status, -500);
+    EXPECT_NE(r.report.find("  ****  Runtime Error No. 10  ****  "), std::string::npos);
+    EXPECT_NE(r.report.find("The estimated number of iterations needed to obtain a solution for the current convergence \n"
+                            "tolerance value is "),
+              std::string::npos);
+    EXPECT_NE(r.report.find("0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value \n"),
+              std::string::npos);
+    EXPECT_NE(r.report.find("It is recommended that the convergence tolerance not be raised above 0.00000254 meters.\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("2.54E-6"), std::string::npos);
+}

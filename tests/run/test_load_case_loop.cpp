@@ -74,6 +74,38 @@ TEST_F(LoadCaseLoop, StalledIterationReportsNonConvergenceWithoutAnEstimate)
     EXPECT_TRUE(Has(Text(UNIT_PLOT), "    1    0"));
 }
 
+// The same stalled case in each unit system: the estimate cannot be
+// computed, and since the change of the deflections is below the upper limit
+// of the tolerance, the report advises raising it; the advice's last line
+// names the limit as this branch writes it ("2.54E-6 meters" in SI, not the
+// "0.00000254 meters" of the advice after a computed estimate).
+TEST_F(LoadCaseLoop, StalledIterationAdvisesTheToleranceLimitOfItsUnitSystem)
+{
+    struct Case { int units; const char* unit; const char* last; const char* not_last; };
+    const Case cases[] = {
+        {2, "m  ", "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.\n\n",
+         "not be raised above 0.00000254 meters."},
+        {1, "in ", "It is recommended that the convergence tolerance not be raised above 0.0001 inches.\n\n",
+         "meters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        for (int u : {UNIT_REPORT, UNIT_PLOT, UNIT_RUNMSG}) ASSERT_TRUE(Out(u).open_write(Path(u)));
+        Elastic_Pile p;
+        Set_Up_Elastic_Pile(p, 1, 10000.0, 0.0);
+        AnalysisControl.IUNITS = c.units;
+        UnitLabels.c_Unit_Length = c.unit;
+        AnalysisControl.IterationsLimit = 30;
+        AnalysisControl.ConvergenceTolerance = -1.0;
+        EXPECT_EQ(Run_Load_Case_Loop(p.length), 0);
+        const std::string rpt = Text(UNIT_REPORT);
+        EXPECT_TRUE(Has(rpt, "The estimated number of iterations needed to obtain a solution cannot be computed."));
+        EXPECT_TRUE(Has(rpt, "The current value for convergence tolerance is less than the recommended upper limit of \n"));
+        EXPECT_TRUE(Has(rpt, c.last)) << rpt;
+        EXPECT_FALSE(Has(rpt, c.not_last));
+    }
+}
+
 TEST_F(LoadCaseLoop, DeflectionLimitEndsOnlyItsCase)
 {
     Elastic_Pile p;

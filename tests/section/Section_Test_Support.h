@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,7 @@ using quirn_test::Zero_Block;
 #include "data/SliceAreas.h"
 #include "data/SliceForces.h"
 #include "data/SliceStresses.h"
+#include "section/Section_Analysis.h"
 #include "section/Section_Code_Constants.h"
 
 namespace quirn_test {
@@ -115,6 +117,58 @@ protected:
         int k = 0;
         for (double p : levels) quirn::AxialThrustTable.AxialThrust(++k) = p;
         quirn::AxialThrustTable.i_Number_of_Thrusts = k;
+    }
+
+    // Analyses section s alone in an EI-only run at the thrusts of the
+    // thrust table, taken as they stand (kips or kN).
+    static void Run_EI_Only(int s = 1)
+    {
+        quirn::AnalysisControl.i_Analysis_Type = 2;
+        quirn::AnalysisControl.i_AxialThrustOption = 2;
+        quirn::i_NumSections = s;
+        quirn::RunState.i_Current_Section = s;
+        quirn::Compute_Section_Properties();
+    }
+
+    // n bars (or strands) of the given area and diameter evenly on a circle
+    // of radius R about the pile centre, the first at angle a0 (radians)
+    // from the +x axis, counter-clockwise. The bar count is the caller's.
+    static void Bars_On_Circle(quirn::PileSectionRecord& r, int n, double R, double area, double diameter,
+                               double a0 = 0.0)
+    {
+        const double pi = 3.141592653589793;
+        for (int i = 1; i <= n; ++i) {
+            const double t = a0 + 2.0 * pi * (i - 1) / n;
+            r.BarCrossArea(i) = area;
+            r.BarDiameter(i) = diameter;
+            r.BarX(i) = R * std::cos(t);
+            r.BarY(i) = R * std::sin(t);
+        }
+    }
+
+    // Section 1 as a 24 in round prestressed pile (type 5) of f'c 6 ksi with
+    // twelve autopositioned 0.5 in PCI 270 strands of 0.153 in^2 on a circle
+    // of radius 8.75 in (cover 3 in), prestressed to 0.7 fpu with 20 % loss.
+    static quirn::PileSectionRecord& Round_Prestressed_Pile()
+    {
+        quirn::PileSectionRecord& r = quirn::PileSectionRecords(1);
+        r.i_SectionType = 5;
+        r.rd_SectionLength = 360.0;
+        r.rd_SectionDiameter = 24.0;
+        r.rd_ConcreteFc = 6000.0;
+        r.b_DefaultConcreteFt = quirn::kTrue;
+        r.rd_RebarE = 28000.0;   // strand modulus as the reader holds it: ksi
+        r.rd_StrandFpu = 270000.0;
+        r.i_StrandType = 1;
+        r.b_AutoStrands = quirn::kTrue;
+        r.rd_StrandArea = 0.153;
+        r.rd_StrandDiameter = 0.5;
+        r.rd_StrandCover = 3.0;
+        r.i_NumStrands = 12;
+        r.rd_PrestressForce = 12 * 0.153 * 0.7 * 270000.0;
+        r.rd_PrestressLossFraction = 0.2;
+        Bars_On_Circle(r, 12, 8.75, 0.153, 0.5);
+        return r;
     }
 
     static std::string Read(const std::string& path, int unit)

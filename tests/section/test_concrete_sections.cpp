@@ -44,14 +44,6 @@ protected:
         r.BarX(i) = x;
         r.BarY(i) = y;
     }
-    void Run_EI_Only()
-    {
-        AnalysisControl.i_Analysis_Type = 2;
-        AnalysisControl.i_AxialThrustOption = 2;
-        i_NumSections = 1;
-        RunState.i_Current_Section = 1;
-        Compute_Section_Properties();
-    }
 };
 
 } // namespace
@@ -176,20 +168,10 @@ TEST_F(ConcreteSection, WideShaftStartsAtASmallerCurvature)
     r.rd_RebarFy = 60000.0;
     r.rd_RebarE = 29.0e6;
     r.b_DefaultConcreteFt = kTrue;
-    for (int i = 1; i <= 12; ++i) {
-        const double t = 2.0 * kPi * (i - 1) / 12.0;
-        r.BarCrossArea(i) = 1.0;
-        r.BarDiameter(i) = 1.128;
-        r.BarX(i) = 20.0 * std::cos(t);
-        r.BarY(i) = 20.0 * std::sin(t);
-    }
+    Bars_On_Circle(r, 12, 20.0, 1.0, 1.128);
     r.i_NumBars = 12;
     Set_Thrusts({0.0});
-    AnalysisControl.i_Analysis_Type = 2;
-    AnalysisControl.i_AxialThrustOption = 2;
-    i_NumSections = 1;
-    RunState.i_Current_Section = 1;
-    Compute_Section_Properties();
+    Run_EI_Only();
     ASSERT_EQ(RunState.i_Error_Code, 0);
     EXPECT_DOUBLE_EQ(MomentCurvatureResults.MCCurvature(1, 1), 6.25e-7);
     EXPECT_NEAR(PileSectionRecords(1).rd_AxialCompCapacity,
@@ -201,29 +183,7 @@ TEST_F(ConcreteSection, WideShaftStartsAtASmallerCurvature)
 // record, and a nominal moment near the PCI estimate 0.32 D As fpu.
 TEST_F(ConcreteSection, PrestressedRoundPileNearThePCIEstimate)
 {
-    PileSectionRecord& r = PileSectionRecords(1);
-    r.i_SectionType = 5;
-    r.rd_SectionLength = 360.0;
-    r.rd_SectionDiameter = 24.0;
-    r.rd_ConcreteFc = 6000.0;
-    r.b_DefaultConcreteFt = kTrue;
-    r.rd_RebarE = 28000.0;   // strand modulus as the reader holds it: ksi
-    r.rd_StrandFpu = 270000.0;
-    r.i_StrandType = 1;
-    r.b_AutoStrands = kTrue;
-    r.rd_StrandArea = 0.153;
-    r.rd_StrandDiameter = 0.5;
-    r.rd_StrandCover = 3.0;
-    r.i_NumStrands = 12;
-    r.rd_PrestressForce = 12 * 0.153 * 0.7 * 270000.0;
-    r.rd_PrestressLossFraction = 0.2;
-    for (int i = 1; i <= 12; ++i) {
-        const double t = 2.0 * kPi * (i - 1) / 12.0;
-        r.BarDiameter(i) = 0.5;
-        r.BarCrossArea(i) = 0.153;
-        r.BarX(i) = 8.75 * std::cos(t);
-        r.BarY(i) = 8.75 * std::sin(t);
-    }
+    Round_Prestressed_Pile();
     Set_Thrusts({0.0});
     Run_EI_Only();
     ASSERT_EQ(RunState.i_Error_Code, 0);
@@ -258,13 +218,7 @@ TEST_F(ConcreteSection, TensionMarkFollowsTheStrainOfTheLowestBar)
     r.rd_RebarE = 29.0e6;
     r.b_DefaultConcreteFt = kTrue;
     const double rb = 11.5;
-    for (int i = 1; i <= 8; ++i) {
-        const double t = 2.0 * kPi * (i - 1) / 8.0 + kPi / 2.0;
-        r.BarCrossArea(i) = 0.6;
-        r.BarDiameter(i) = 0.875;
-        r.BarX(i) = rb * std::cos(t);
-        r.BarY(i) = rb * std::sin(t);
-    }
+    Bars_On_Circle(r, 8, rb, 0.6, 0.875, kPi / 2.0);
     r.i_NumBars = 8;
     Set_Thrusts({0.0});
     Run_EI_Only();

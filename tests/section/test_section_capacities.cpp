@@ -62,7 +62,7 @@ TEST_F(SectionCapacities, SteelPipeCapacitiesWithoutConcrete)
 }
 
 // A confined drilled shaft whose spacing equals n dt: s2 = 0, so
-// ke = 1 / (1 - As / (pi/4 ds^2)) (hoops); the Mander strength and strains
+// ke = 1 / (1 - As / (pi/4 ds^2)) for hoops and spiral alike; the Mander strength and strains
 // follow from f'l = 0.5 fyh rho ke; esu = 0.09 without strain hardening.
 TEST_F(SectionCapacities, ConfinedShaftFollowsTheManderRelations)
 {
@@ -96,6 +96,62 @@ TEST_F(SectionCapacities, ConfinedShaftFollowsTheManderRelations)
     const std::string report = Report_Text();
     EXPECT_NE(report.find("rho_s"), std::string::npos);
     EXPECT_NE(report.find(" psi"), std::string::npos);
+}
+
+// Transverse code 1 is hoops and any other code a spiral: the report names
+// the type, and the confinement effectiveness is Mander's form for that type,
+// with s' = s - dt the clear spacing, ds the diameter of the core to the
+// centre line of the transverse bar and rho_cc = As / (pi/4 ds^2):
+//   circular hoops  ke = (1 - s'/(2 ds))^2 / (1 - rho_cc)
+//   spiral          ke = (1 - s'/(2 ds))   / (1 - rho_cc)
+// A 36 in shaft, 3 in cover, twelve 1 in^2 bars, #4 transverse bars at 4 in.
+TEST_F(SectionCapacities, TransverseCodeLabelAndManderFormAgree)
+{
+    struct Case { int code; const char* label; bool hoops; };
+    const Case cases[] = {{1, "Type: Hoop", true}, {2, "Type: Spiral", false}, {3, "Type: Spiral", false}};
+    const double D = 36.0, cover = 3.0, dt = 0.5, At = 0.2, s = 4.0, fyh = 60.0, fc = 4.0, As = 12.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Clear_Blocks();
+        Use_Units(1);
+        Report_Text();   // empties the report of the case before
+        ASSERT_TRUE(Out(UNIT_REPORT).open_write(report_));
+        AnalysisOptions.PrintSummaryOnly = kTrue;
+        Set_Thrusts({0.0});
+        PileSectionRecord& r = PileSectionRecords(1);
+        r.i_SectionType = 1;
+        r.rd_SectionLength = 360.0;
+        r.rd_SectionDiameter = D;
+        r.rd_ConcreteFc = 1000.0 * fc;
+        r.rd_RebarFy = 60000.0;
+        r.rd_RebarE = 29.0e6;
+        r.rd_RebarCover = cover;
+        r.b_DefaultConcreteFt = kTrue;
+        r.i_NumBars = 12;
+        Bars_On_Circle(r, 12, 14.436, 1.0, 1.128);
+        r.b_Confined = kTrue;
+        r.i_TransverseType = c.code;
+        r.i_NumTransverseBars = 1;
+        r.rd_TransverseBarDiameter = dt;
+        r.rd_TransverseBarArea = At;
+        r.rd_TransverseBarFy = 1000.0 * fyh;
+        r.rd_TransverseBarSpacing = s;
+        Run_EI_Only();
+        ASSERT_EQ(RunState.i_Error_Code, 0);
+
+        const double ds = D - 2.0 * cover + dt, sp = s - dt, rho_cc = As / (kPi / 4.0 * ds * ds);
+        const double k = 1.0 - sp / (2.0 * ds);
+        const double ke = (c.hoops ? k * k : k) / (1.0 - rho_cc);
+        const double rho = 4.0 * At / (ds * s), x = 0.5 * fyh * rho * ke / fc;
+        EXPECT_NEAR(ManderParams.rd_Fcc, fc * (2.254 * std::sqrt(1.0 + 7.94 * x) - 2.0 * x - 1.254), 1e-12);
+
+        const std::string report = Report_Text();
+        EXPECT_NE(report.find(std::string("Confined Section\n") + c.label + "\n"), std::string::npos) << report;
+        const size_t at = report.find("\nke ");
+        ASSERT_NE(at, std::string::npos);
+        const size_t eq = report.find("= ", at);
+        EXPECT_NEAR(std::stod(report.substr(eq + 2, 12)), ke, 1e-6);
+    }
 }
 
 // A confined rectangular section with zero leg counts or spacing gets no

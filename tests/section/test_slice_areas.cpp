@@ -351,6 +351,31 @@ TEST_F(SliceAreasTest, PolygonBelowALevel)
     EXPECT_DOUBLE_EQ(fn_Polygon_Area_Below_Level(x, y, 3, 0.5), 1.0 - 0.25);
 }
 
+// The upper half of an H (web 15.4 thick and 138.5 high under a flange 310
+// wide and 15.5 thick) cut 0.1 above the inner face of the flange, given in
+// millimetres, inches and meters: the area below the cut is the web plus a
+// 0.1 strip of the flange in every unit, so a cut close to a vertex is not
+// merged into it in the small units.
+TEST_F(SliceAreasTest, PolygonBelowALevelNearAVertexInAnyUnit)
+{
+    for (double unit : {1.0, 1.0 / 25.4, 0.001}) {
+        PointList x, y;
+        x.fill(0.0);
+        y.fill(0.0);
+        const double w = 310.0 * unit, tf = 15.5 * unit, tw = 15.4 * unit, e = 138.5 * unit;
+        const double cut = e + 0.1 * unit;
+        const double xs[8] = {-tw / 2, tw / 2, tw / 2, w / 2, w / 2, -w / 2, -w / 2, -tw / 2};
+        const double ys[8] = {0, 0, e, e, e + tf, e + tf, e, e};
+        for (int k = 1; k <= 8; ++k) {
+            x(k) = xs[k - 1];
+            y(k) = ys[k - 1];
+        }
+        const double below = tw * e + w * 0.1 * unit, whole = tw * e + w * tf;
+        EXPECT_NEAR(fn_Polygon_Area_Below_Level(x, y, 8, cut), below, 1e-12 * whole) << unit;
+        EXPECT_NEAR(fn_Polygon_Area_Between_Levels(x, y, 8, cut, 2.0 * e), whole - below, 1e-12 * whole) << unit;
+    }
+}
+
 TEST_F(SliceAreasTest, CircularSegmentsAndSliceLookup)
 {
     EXPECT_NEAR(fn_Circular_Segment_Area(2.0, 1.0), kPi / 2.0, 1e-14);

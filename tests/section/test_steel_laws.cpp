@@ -22,6 +22,11 @@ protected:
         CurrentSection.rd_BarFy = 60.0;
         CurrentSection.NumBars = 4;
         PileSectionRecords(1).StrandSize(1) = 0;
+        // Every slice holds some of every steel part unless a test says not.
+        SliceAreas.BarArea.fill(0.01);
+        SliceAreas.CasingArea.fill(0.1);
+        SliceAreas.CoreArea.fill(0.1);
+        SliceAreas.HPSliceArea.fill(0.1);
     }
     void Strain_All(double e)
     {
@@ -181,10 +186,12 @@ TEST_F(SteelLaws, CasingCoreAndHSection)
     Calc_Casing_Stress();
     EXPECT_DOUBLE_EQ(SliceStresses.CasingStress(100), -36.0);
     EXPECT_EQ(CurrentSection.b_SteelYielded, kTrue);
-    // A casing without wall cannot yield.
+    // A casing without wall has no area: no stress, no yield.
     CurrentSection.b_SteelYielded = kFalse;
     CurrentSection.rd_CasingWall = 0.0;
+    SliceAreas.CasingArea.fill(0.0);
     Calc_Casing_Stress();
+    EXPECT_EQ(SliceStresses.CasingStress(100), 0.0);
     EXPECT_EQ(CurrentSection.b_SteelYielded, kFalse);
 
     CurrentSection.rd_InsertE = 29000.0;
@@ -193,23 +200,88 @@ TEST_F(SteelLaws, CasingCoreAndHSection)
     SliceAreas.i_CoreBottomSlice = 60;
     SliceStresses.InsertStress.fill(5.0);
     Strain_All(0.001);
+    // A void has no steel: no stress anywhere, whatever an earlier section
+    // left in the shared array.
     CurrentSection.rd_CoreSteelWall = 0.0;
     Calc_Core_Steel_Stress();
-    EXPECT_EQ(SliceStresses.InsertStress(50), 5.0);   // a void has no steel
+    EXPECT_EQ(SliceStresses.InsertStress(50), 0.0);
+    // A pipe core: stresses over its slices only.
+    SliceStresses.InsertStress.fill(5.0);
     CurrentSection.rd_CoreSteelWall = 0.4;
     Calc_Core_Steel_Stress();
-    EXPECT_EQ(SliceStresses.InsertStress(39), 5.0);
+    EXPECT_EQ(SliceStresses.InsertStress(39), 0.0);
     EXPECT_DOUBLE_EQ(SliceStresses.InsertStress(40), 29.0);
     EXPECT_DOUBLE_EQ(SliceStresses.InsertStress(60), 29.0);
-    EXPECT_EQ(SliceStresses.InsertStress(61), 5.0);
+    EXPECT_EQ(SliceStresses.InsertStress(61), 0.0);
 
+    SliceStresses.InsertStress.fill(5.0);
     SliceAreas.i_HTopSlice = 10;
     SliceAreas.i_HBottomSlice = 20;
     Strain_All(0.003);
     Calc_HPile_Stress();
     EXPECT_DOUBLE_EQ(SliceStresses.InsertStress(10), 50.0);
-    EXPECT_EQ(SliceStresses.InsertStress(21), 5.0);
+    EXPECT_EQ(SliceStresses.InsertStress(21), 0.0);
     EXPECT_EQ(CurrentSection.b_SteelYielded, kTrue);
+}
+
+// A steel law acts only where its steel is: in a slice without area of the
+// part the stress is 0 and the strain there, however large, neither yields
+// the part nor stands as its stress. Each part gets area in slices 40..45
+// only, an elastic strain there and a strain far beyond yield elsewhere.
+TEST_F(SteelLaws, NoSteelStressWhereTheSliceHoldsNoSteel)
+{
+    const MaterialCodes_Block& M = MaterialCodes;
+    CurrentSection.rd_CasingE = CurrentSection.rd_InsertE = 29000.0;
+    CurrentSection.rd_CasingFy = CurrentSection.rd_InsertFy = 50.0;
+    CurrentSection.rd_CasingWall = CurrentSection.rd_CoreSteelWall = 0.5;
+    SliceAreas.i_CoreTopSlice = SliceAreas.i_HTopSlice = 30;
+    SliceAreas.i_CoreBottomSlice = SliceAreas.i_HBottomSlice = 60;
+    for (auto* a : {&SliceAreas.BarArea, &SliceAreas.CasingArea, &SliceAreas.CoreArea, &SliceAreas.HPSliceArea}) {
+        a->fill(0.0);
+        for (int i = 40; i <= 45; ++i) (*a)(i) = 0.2;
+    }
+    for (int i = 1; i <= 100; ++i) CurrentSection.SliceStrain(i) = (i >= 40 && i <= 45) ? -0.001 : -0.05;
+
+    struct Law {
+        const char* name;
+        void (*run)();
+        FArray<double, kNumSlices>* stress;
+        double expected;   // stress in slices 40..45
+    } laws[] = {
+        {"bars", [] { Calc_Steel_Stress(); }, &SliceStresses.BarStress, -29.0},
+        {"confined bars", [] { Calc_Confined_Rebar_Stress(); }, &SliceStresses.BarStress, -29.0},
+        {"casing", [] { Calc_Casing_Stress(); }, &SliceStresses.CasingStress, -29.0},
+        {"core", [] { Calc_Core_Steel_Stress(); }, &SliceStresses.InsertStress, -29.0},
+        {"H section", [] { Calc_HPile_Stress(); }, &SliceStresses.InsertStress, -29.0},
+    };
+    for (const Law& law : laws) {
+        CurrentSection.i_SteelType = M.i_SteelType_Rebar;
+        CurrentSection.b_SteelYielded = kFalse;
+        law.stress->fill(7.0);
+        law.run();
+        for (int i = 1; i <= 100; ++i) {
+            const double want = (i >= 40 && i <= 45) ? law.expected : 0.0;
+            EXPECT_DOUBLE_EQ((*law.stress)(i), want) << law.name << " slice " << i;
+        }
+        EXPECT_EQ(CurrentSection.b_SteelYielded, kFalse) << law.name;
+    }
+    // Confined bars with strain hardening likewise.
+    ManderParams.b_BarHardening = kTrue;
+    ManderParams.rd_EpsSH = 0.008;
+    ManderParams.rd_EpsSU = 0.09;
+    ManderParams.rd_FsuRatio = 1.5;
+    CurrentSection.b_SteelYielded = kFalse;
+    Calc_Confined_Rebar_Stress();
+    EXPECT_DOUBLE_EQ(SliceStresses.BarStress(42), -29.0);
+    EXPECT_EQ(SliceStresses.BarStress(80), 0.0);
+    EXPECT_EQ(CurrentSection.b_SteelYielded, kFalse);
+    // Strands: the PCI 270 line in the strand slices, nothing elsewhere.
+    CurrentSection.i_SteelType = M.i_SteelType_PCI270;
+    CurrentSection.PrestressingStrainInSteel = 0.006;
+    Calc_Steel_Stress();
+    EXPECT_DOUBLE_EQ(SliceStresses.BarStress(40), 28500.0 * 0.005);
+    EXPECT_EQ(SliceStresses.BarStress(1), 0.0);
+    EXPECT_EQ(SliceStresses.BarStress(100), 0.0);
 }
 
 } // namespace

@@ -60,14 +60,6 @@ double Moment_At(double x)
 
 class SteelSection : public Section_Test {
 protected:
-    void Run_EI_Only(int s)
-    {
-        AnalysisControl.i_Analysis_Type = 2;
-        AnalysisControl.i_AxialThrustOption = 2;
-        i_NumSections = s;
-        RunState.i_Current_Section = s;
-        Compute_Section_Properties();
-    }
     void Pipe(double D, double t, double fy, double E)
     {
         PileSectionRecord& r = PileSectionRecords(1);
@@ -198,6 +190,74 @@ TEST_F(SteelSection, PipeCurveIsTheSameInUSCustomaryAndSIUnits)
         EXPECT_NEAR(mc.MCMoment(j, 2), M_us[j] * inkip_to_kNm, 2e-4 * std::fabs(M_us[j] * inkip_to_kNm)) << j;
     }
     EXPECT_NEAR(mc.MCNominalMoment(2), Mn_us * inkip_to_kNm, 2e-4 * Mn_us * inkip_to_kNm);
+}
+
+// An H section is sliced alike in SI and US customary units: an HP310x110
+// bent about its strong axis (d 308 mm, bf 310 mm, tf 15.5 mm, tw 15.4 mm,
+// Fy 345 MPa, E 200 GPa) has a slice level 0.1 mm from the inner face of its
+// flange. Converted with exact factors, the two runs give the same neutral
+// axis, curvature and EI at every point, with and without thrust; without
+// thrust the doubly symmetric section bends about half its depth, and its
+// slices hold the closed-form area 2 bf tf + tw (d - 2 tf).
+TEST_F(SteelSection, HSectionIsSlicedAlikeInSIAndUSCustomaryUnits)
+{
+    const double d = 0.308, bf = 0.310, tf = 0.0155, tw = 0.0154;   // m
+    const double Fy = 345000.0, E = 200.0e6;                         // kPa
+    const double P = 1000.0;                                         // kN
+    const double m_per_in = 0.0254, kPa_per_psi = 6.894757293168361, kN_per_kip = 4.4482216152605;
+    for (int type : {15, 16}) {
+        SCOPED_TRACE(type);
+        double na[2][151][3], ei[2][151][3], phi[2][151][3];
+        int np[2][3];
+        for (int units : {2, 1}) {
+            Clear_Blocks();
+            Use_Units(units);
+            const double L = units == 2 ? 1.0 : 1.0 / m_per_in, S = units == 2 ? 1.0 : 1.0 / kPa_per_psi;
+            PileSectionRecord& r = PileSectionRecords(1);
+            r.i_SectionType = type;
+            r.rd_SectionLength = 10.0 * L;
+            r.rd_SectionWidth = bf * L;
+            r.rd_SectionDepth = d * L;
+            r.rd_FlangeThickness = tf * L;
+            r.rd_WebThickness = tw * L;
+            r.rd_SteelFy = Fy * S;
+            r.rd_SteelE = E * S;
+            Set_Thrusts({0.0, units == 2 ? P : P / kN_per_kip});
+            Run_EI_Only(1);
+            ASSERT_EQ(RunState.i_Error_Code, 0);
+            const int u = units - 1;
+            const double to_m = units == 2 ? 1.0 : m_per_in;
+            const double to_kNm2 = units == 2 ? 1.0 : kN_per_kip * m_per_in * m_per_in;
+            const MomentCurvatureResults_Block& mc = MomentCurvatureResults;
+            for (int k = 1; k <= 2; ++k) {
+                np[u][k] = mc.MCNumPoints(k);
+                for (int j = 1; j <= np[u][k]; ++j) {
+                    na[u][j][k] = mc.MCNADepth(j, k) * to_m;
+                    ei[u][j][k] = mc.MCEI(j, k) * to_kNm2;
+                    phi[u][j][k] = mc.MCCurvature(j, k) / to_m;
+                }
+            }
+            if (units == 2) {
+                const double hw = d - 2.0 * tf;
+                double area = 0.0;
+                for (int i = 1; i <= 100; ++i) area += SliceAreas.HPSliceArea(i);
+                EXPECT_NEAR(area, 2.0 * bf * tf + tw * hw, 1e-12);
+            }
+        }
+        const double half = (type == 15 ? d : bf) / 2.0;
+        for (int k = 1; k <= 2; ++k) {
+            ASSERT_EQ(np[0][k], np[1][k]) << k;
+            ASSERT_GT(np[1][k], 10) << k;
+            for (int j = 1; j <= np[1][k]; ++j) {
+                EXPECT_NEAR(phi[1][j][k], phi[0][j][k], 1e-9 * phi[1][j][k]) << k << " " << j;
+                EXPECT_NEAR(na[1][j][k], na[0][j][k], 1e-6 * half) << k << " " << j;
+                EXPECT_NEAR(ei[1][j][k], ei[0][j][k], 1e-6 * ei[1][j][k]) << k << " " << j;
+                if (k == 1) {
+                    EXPECT_NEAR(na[1][j][k], half, 1e-7 * half) << j;
+                }
+            }
+        }
+    }
 }
 
 // An EI-only run with thrust fractions of the capacity: 0.5 Pc remains,
