@@ -179,10 +179,16 @@ TEST_F(StiffnessMatrix, DeflectionLimitEndsTheAnalysisWithoutStatus)
               std::string::npos);
     EXPECT_NE(report.find("Moment      = "), std::string::npos);
     EXPECT_EQ(report.find("iterations limit"), std::string::npos);
-    // The tables are still written; unsolved cases show no load-case values.
+    // The tables are still written, but unsolved cases have no stiffness:
+    // they get no rows (never a stiffness that is not a number).
     EXPECT_NE(report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
     EXPECT_EQ(LoadCaseResults.Ytop_Case(2), 0.0);
-    EXPECT_NE(report.find("  Not-a-Numbe"), std::string::npos);  // 13 columns
+    EXPECT_EQ(report.find("Not-a-Numbe"), std::string::npos);
+    EXPECT_EQ(StiffnessMatrixValues.i_Kmatrix_Cases_Solved, 0);
+    auto n = Records(Text(UNIT_PLOT), "Line 14: Number of stiffness matrix K-values computed");
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].substr(0, 5), "    0");
+    EXPECT_TRUE(Records(Text(UNIT_PLOT), "Line 15:").empty());
 }
 
 TEST_F(StiffnessMatrix, IterationLimitRecordsRuntimeError45)

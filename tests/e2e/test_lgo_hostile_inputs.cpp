@@ -82,6 +82,17 @@ std::vector<HostileCase> Hostile_Cases()
         // Stiffness-matrix method and point distribution outside their codes.
         {"KmatrixMethodThree", Replace(Special(), "FOUNDATION STIFFNESS\n0\n", "FOUNDATION STIFFNESS\n3\n"), 134},
         {"KmatrixMethodMinusOne", Replace(Special(), "FOUNDATION STIFFNESS\n0\n", "FOUNDATION STIFFNESS\n-1\n"), 134},
+        // Stiffness cases scaled from a zero head deflection or rotation have
+        // no stiffness: an unloaded load case 1 under method 1, or zero
+        // maxima under method 2.
+        {"KmatrixMethodOneFromZeroLoad",
+         Replace(Replace(Special(), "FOUNDATION STIFFNESS\n0\n", "FOUNDATION STIFFNESS\n1\n"),
+                 "1 1 10000.0 0.0 0.0 0", "1 1 0.0 0.0 0.0 0"),
+         236},
+        {"KmatrixMethodTwoZeroMaxima",
+         Replace(Special(), "FOUNDATION STIFFNESS\n0\n3\n1\n", "FOUNDATION STIFFNESS\n2\n3\n1\n0.0\n0.0\n"), 236},
+        {"KmatrixMethodTwoZeroRotation",
+         Replace(Special(), "FOUNDATION STIFFNESS\n0\n3\n1\n", "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.0\n"), 236},
         {"KmatrixDistributionTwo", Replace(Special(), "FOUNDATION STIFFNESS\n0\n3\n1\n", "FOUNDATION STIFFNESS\n0\n3\n2\n"), 134},
         // Layer depths that leave a gap, overlap, or turn upwards.
         {"LayerGap", With_Layers("2\n1 0.0 20.0\n50 300 0.02\n50 400 0.02\n1 25.0 70.0\n50 400 0.02\n50 800 0.01\n"), 135},
