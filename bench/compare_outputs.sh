@@ -25,7 +25,7 @@ root=$(cd "$here/.." && pwd)
 bench_dir=${QUIRN_BENCH_DIR:-/work/shared/bench}
 jobs=${QUIRN_JOBS:-3}
 
-usage() { sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
 # The list of inputs, one path a line, in a fixed order.
 list_inputs() {
