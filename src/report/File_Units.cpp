@@ -37,8 +37,25 @@ OutUnit& OutUnit::operator<<(Tab t)
     return *this;
 }
 
+OutUnit& OutUnit::operator<<(const NumField& f)
+{
+    if (pos_ == (int)line_.size()) {
+        // At the end of the line (the usual case): render straight into it.
+        Append_Field(line_, f, mark());
+        pos_ = (int)line_.size();
+    } else {
+        put(Render_Field(f, mark()));
+    }
+    return *this;
+}
+
 void OutUnit::put(const std::string& s)
 {
+    if (pos_ == (int)line_.size()) {
+        line_.append(s);
+        pos_ += (int)s.size();
+        return;
+    }
     // Overwrites from the current column (a tab may have moved it left).
     if ((int)line_.size() < pos_) line_.append(pos_ - line_.size(), ' ');
     line_.replace(pos_, std::min(s.size(), line_.size() - pos_), s);
