@@ -20,16 +20,25 @@ namespace quirn {
 namespace {
 
 using SliceArray = FArray<double, kNumSlices>;
+static_assert(SliceArray::lo == 1, "slice i is stored at offset i - 1");
 
 // Forces stress x area of slices lo..hi (only those in use) into force; returns their sum.
 double Slice_Force_Sum(SliceArray& force, const SliceArray& stress, const SliceArray& area, int lo, int hi)
 {
+    // The slices in use of lo..hi lie within the tables: the loop runs on
+    // the storage directly (slice i at offset i - 1; this sum is taken at
+    // every Newton step).
     const int n = Slice_Count();
+    const int first = lo < 1 ? 1 : lo;
+    const int last = hi > n ? n : hi;
+    double* f = force.data();
+    const double* s = stress.data();
+    const double* a = area.data();
     double sum = 0.0;
-    for (int i = lo; i <= hi; ++i) {
-        if (i < 1 || i > n) continue;
-        force(i) = stress(i) * area(i);
-        sum += force(i);
+    for (int i = first; i <= last; ++i) {
+        const double v = s[i - 1] * a[i - 1];
+        f[i - 1] = v;
+        sum += v;
     }
     return sum;
 }
@@ -82,7 +91,10 @@ void Calc_Slice_Strains(const double& phi, const double& c)
 {
     CurrentSection_Block& cs = CurrentSection;
     const int n = Slice_Count();
-    for (int i = 1; i <= n; ++i) cs.SliceStrain(i) = phi * (c - cs.SliceDepth(i));
+    const double p = phi, na = c;  // copies: the strain stores cannot change them
+    double* strain = cs.SliceStrain.data();
+    const double* depth = cs.SliceDepth.data();
+    for (int i = 1; i <= n; ++i) strain[i - 1] = p * (na - depth[i - 1]);
 }
 
 namespace {
@@ -187,15 +199,24 @@ void Compute_Concrete_Force()
 {
     SectionForceTotals_Block& t = SectionForceTotals;
     const int n = Slice_Count();
-    t.ForceConfinedZone = 0.0;
-    t.ForceCoverZone = 0.0;
+    double* cover = SliceForces.CoverConcreteForce.data();
+    double* confined = SliceForces.ConfinedConcreteForce.data();
+    const double* cover_s = SliceStresses.CoverConcreteStress.data();
+    const double* confined_s = SliceStresses.ConfinedConcreteStress.data();
+    const double* cover_a = SliceAreas.CoverConcreteArea.data();
+    const double* confined_a = SliceAreas.ConfinedConcreteArea.data();
+    // Both sums are kept in registers and stored once (same order of additions).
+    double sum_confined = 0.0, sum_cover = 0.0;
     for (int i = 1; i <= n; ++i) {
-        SliceForces.CoverConcreteForce(i) = SliceStresses.CoverConcreteStress(i) * SliceAreas.CoverConcreteArea(i);
-        SliceForces.ConfinedConcreteForce(i) =
-            SliceStresses.ConfinedConcreteStress(i) * SliceAreas.ConfinedConcreteArea(i);
-        t.ForceConfinedZone += SliceForces.ConfinedConcreteForce(i);
-        t.ForceCoverZone += SliceForces.CoverConcreteForce(i);
+        const double fv = cover_s[i - 1] * cover_a[i - 1];
+        const double fc = confined_s[i - 1] * confined_a[i - 1];
+        cover[i - 1] = fv;
+        confined[i - 1] = fc;
+        sum_confined += fc;
+        sum_cover += fv;
     }
+    t.ForceConfinedZone = sum_confined;
+    t.ForceCoverZone = sum_cover;
     t.ForceConcrete = t.ForceConfinedZone + t.ForceCoverZone;
 }
 
