@@ -14,6 +14,17 @@ namespace quirn {
 static OutUnit g_units[10] = {OutUnit(0), OutUnit(1), OutUnit(2), OutUnit(3), OutUnit(4),
                               OutUnit(5), OutUnit(6), OutUnit(7), OutUnit(8), OutUnit(9)};
 
+// Output files write through a large buffer of their own: a report or plot
+// file of megabytes then takes a few hundred writes to the system, not
+// thousands.
+constexpr size_t kWriteBuffer = 1 << 16;
+static char g_write_buffers[10][kWriteBuffer];
+
+static void Use_Write_Buffer(FILE* fp, int number)
+{
+    if (fp && number >= 0 && number <= 9) std::setvbuf(fp, g_write_buffers[number], _IOFBF, kWriteBuffer);
+}
+
 OutUnit& Out(int unit)
 {
     if (unit < 0 || unit > 9) unit = 0;
@@ -70,6 +81,7 @@ FILE* OutUnit::stream()
         fp_ = std::fopen(name_.c_str(), "w");
         reading_ = false;
         if (!fp_) return stderr;
+        Use_Write_Buffer(fp_, number_);
     }
     return fp_;
 }
@@ -89,6 +101,7 @@ bool OutUnit::open_write(const std::string& name)
     fp_ = std::fopen(name.c_str(), "w");
     name_ = name;
     reading_ = false;
+    Use_Write_Buffer(fp_, number_);
     return fp_ != nullptr;
 }
 
@@ -124,6 +137,7 @@ void OutUnit::rewind()
     if (!fp_) return;
     if (reading_) { std::rewind(fp_); return; }
     fp_ = std::freopen(name_.c_str(), "w", fp_);
+    Use_Write_Buffer(fp_, number_);
 }
 
 } // namespace quirn
