@@ -5,6 +5,7 @@
 #include "data/AnalysisOptions.h"
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
+#include "data/PYNodeTerms.h"
 #include "data/PileNodeArrays.h"
 #include "data/PilePropertyPoints.h"
 #include "data/PileSolutionScalars.h"
@@ -31,6 +32,7 @@ inline void Reset_Solution_Blocks()
     Zero_Block(AnalysisOptions);
     Zero_Block(PYCurveState);
     Zero_Block(PYModifierTable);
+    Zero_Block(PYNodeTerms);  // no kept p-y terms: a criterion called directly computes them
     Zero_Block(PileNodeArrays);
     Zero_Block(PileSolutionScalars);
     Zero_Block(PilePropertyPoints);

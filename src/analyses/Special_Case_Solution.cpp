@@ -27,6 +27,7 @@
 #include "run/Pile_Solution.h"
 #include "soil/PY_Criteria.h"
 #include "run/Depth_Compare.h"
+#include "soil/PY_Node_Terms.h"
 
 namespace quirn {
 
@@ -85,6 +86,8 @@ void Set_Head_Values_From_Entry(int k)
 // condition and first EI update; false on a run-ending status.
 bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
 {
+    // A new case: the depth terms the p-y criteria kept belong to the last one.
+    Start_PY_Node_Terms();
     PileNodeArrays_Block& A = PileNodeArrays;
     PileSolutionScalars_Block& S = PileSolutionScalars;
     const bool lrfd = Is_True(AnalysisOptions.UseLRFD);

@@ -15,6 +15,17 @@ namespace quirn {
 static OutUnit g_units[10] = {OutUnit(0), OutUnit(1), OutUnit(2), OutUnit(3), OutUnit(4),
                               OutUnit(5), OutUnit(6), OutUnit(7), OutUnit(8), OutUnit(9)};
 
+// Output files write through a large buffer of their own: a report or plot
+// file of megabytes then takes a few hundred writes to the system, not
+// thousands.
+constexpr size_t kWriteBuffer = 1 << 16;
+static char g_write_buffers[10][kWriteBuffer];
+
+static void Use_Write_Buffer(FILE* fp, int number)
+{
+    if (fp && number >= 0 && number <= 9) std::setvbuf(fp, g_write_buffers[number], _IOFBF, kWriteBuffer);
+}
+
 OutUnit& Out(int unit)
 {
     if (unit < 0 || unit > 9) unit = 0;
@@ -66,8 +77,25 @@ OutUnit& OutUnit::operator<<(Tab t)
     return *this;
 }
 
+OutUnit& OutUnit::operator<<(const NumField& f)
+{
+    if (pos_ == (int)line_.size()) {
+        // At the end of the line (the usual case): render straight into it.
+        Append_Field(line_, f, mark());
+        pos_ = (int)line_.size();
+    } else {
+        put(Render_Field(f, mark()));
+    }
+    return *this;
+}
+
 void OutUnit::put(const std::string& s)
 {
+    if (pos_ == (int)line_.size()) {
+        line_.append(s);
+        pos_ += (int)s.size();
+        return;
+    }
     // Overwrites from the current column (a tab may have moved it left).
     if ((int)line_.size() < pos_) line_.append(pos_ - line_.size(), ' ');
     line_.replace(pos_, std::min(s.size(), line_.size() - pos_), s);
@@ -82,6 +110,7 @@ FILE* OutUnit::stream()
         fp_ = std::fopen(name_.c_str(), "w");
         reading_ = false;
         if (!fp_) return stderr;
+        Use_Write_Buffer(fp_, number_);
     }
     return fp_;
 }
@@ -108,6 +137,7 @@ bool OutUnit::open_write(const std::string& name)
     name_ = name;
     reading_ = false;
     fail_order_ = 0;
+    Use_Write_Buffer(fp_, number_);
     return fp_ != nullptr;
 }
 
@@ -148,6 +178,7 @@ void OutUnit::rewind()
     if (reading_) { std::rewind(fp_); return; }
     fp_ = std::freopen(name_.c_str(), "w", fp_);
     if (!fp_) note_failure();
+    Use_Write_Buffer(fp_, number_);
 }
 
 } // namespace quirn

@@ -42,7 +42,7 @@ public:
     explicit OutUnit(int number) : number_(number) {}
     OutUnit& operator<<(const std::string& s) { put(s); return *this; }
     OutUnit& operator<<(const char* s) { put(s); return *this; }
-    OutUnit& operator<<(const NumField& f) { put(Render_Field(f, mark())); return *this; }
+    OutUnit& operator<<(const NumField& f);
     OutUnit& operator<<(Tab t);
     OutUnit& operator<<(Blanks b) { if (b.n > 0) put(std::string(b.n, ' ')); return *this; }
     OutUnit& operator<<(EndLine) { end_line(); return *this; }

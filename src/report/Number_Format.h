@@ -29,5 +29,7 @@ inline NumField I(long long v, int w = 0, int m = 0) { return NumField{'I', 0.0,
 inline NumField F(double v, int w, int d) { return NumField{'F', v, 0, w, d}; }
 inline NumField E(double v, int w, int d) { return NumField{'E', v, 0, w, d}; }
 std::string Render_Field(const NumField& f, char mark);
+// Appends the rendered field to out (the same text as Render_Field).
+void Append_Field(std::string& out, const NumField& f, char mark);
 
 } // namespace quirn

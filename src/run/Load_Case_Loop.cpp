@@ -36,6 +36,7 @@
 #include "run/Pile_Solution.h"
 #include "soil/PY_Criteria.h"
 #include "run/Depth_Compare.h"
+#include "soil/PY_Node_Terms.h"
 
 namespace quirn {
 
@@ -227,6 +228,8 @@ void Write_Non_Convergence(int lc)
 // moduli, head condition, first EI and p-y pass); false on a run-ending status.
 bool Set_Up_Case(int lc, double saved_length)
 {
+    // A new case: the depth terms the p-y criteria kept belong to the last one.
+    Start_PY_Node_Terms();
     PileNodeArrays_Block& A = PileNodeArrays;
     PileSolutionScalars_Block& S = PileSolutionScalars;
     const bool lrfd = Is_True(AnalysisOptions.UseLRFD);

@@ -33,6 +33,7 @@
 #include "data/NodeShearCapacity.h"
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
+#include "data/PYNodeTerms.h"
 #include "data/PYOutputDepths.h"
 #include "data/PileHeadLoading.h"
 #include "data/PileNodeArrays.h"
@@ -102,6 +103,7 @@ void Restore_Process_Start_State()
     Restore_Start_Value(SoilTypeTables);
     Restore_Start_Value(PYCurveState);
     Restore_Start_Value(PYModifierTable);
+    Restore_Start_Value(PYNodeTerms);
     Restore_Start_Value(UserPYCurves);
 
     // Pile sections and their analysis.

@@ -20,16 +20,25 @@ namespace quirn {
 namespace {
 
 using SliceArray = FArray<double, kNumSlices>;
+static_assert(SliceArray::lo == 1, "slice i is stored at offset i - 1");
 
 // Forces stress x area of slices lo..hi (only those in use) into force; returns their sum.
 double Slice_Force_Sum(SliceArray& force, const SliceArray& stress, const SliceArray& area, int lo, int hi)
 {
+    // The slices in use of lo..hi lie within the tables: the loop runs on
+    // the storage directly (slice i at offset i - 1; this sum is taken at
+    // every Newton step).
     const int n = Slice_Count();
+    const int first = lo < 1 ? 1 : lo;
+    const int last = hi > n ? n : hi;
+    double* f = force.data();
+    const double* s = stress.data();
+    const double* a = area.data();
     double sum = 0.0;
-    for (int i = lo; i <= hi; ++i) {
-        if (i < 1 || i > n) continue;
-        force(i) = stress(i) * area(i);
-        sum += force(i);
+    for (int i = first; i <= last; ++i) {
+        const double v = s[i - 1] * a[i - 1];
+        f[i - 1] = v;
+        sum += v;
     }
     return sum;
 }
@@ -68,6 +77,72 @@ void Compute_Concrete_Force_One_Zone()
         Slice_Force_Sum(SliceForces.ConcreteForce, SliceStresses.ConcreteStress, SliceAreas.ConcreteArea, 1, kNumSlices);
 }
 
+// Compute_Concrete_Force_One_Zone and then Compute_Rebar_Force in one sweep of
+// the slices: the two sums are independent, so their chains of additions
+// (each in slice order, as apart) run side by side.
+void Compute_Concrete_And_Rebar_Forces()
+{
+    const int n = Slice_Count();
+    double* fc = SliceForces.ConcreteForce.data();
+    double* fb = SliceForces.BarForce.data();
+    const double* sc = SliceStresses.ConcreteStress.data();
+    const double* sb = SliceStresses.BarStress.data();
+    const double* ac = SliceAreas.ConcreteArea.data();
+    const double* ab = SliceAreas.BarArea.data();
+    double concrete = 0.0, bars = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double vc = sc[i - 1] * ac[i - 1];
+        const double vb = sb[i - 1] * ab[i - 1];
+        fc[i - 1] = vc;
+        fb[i - 1] = vb;
+        concrete += vc;
+        bars += vb;
+    }
+    SectionForceTotals.ForceConcrete = concrete;
+    SectionForceTotals.ForceBars = bars;
+}
+
+// The confined-core and cover concrete forces and their zone sums, and with
+// bars also the bar forces and their sum (Compute_Rebar_Force): the sums are
+// independent, each taken in slice order, so their chains of additions run
+// side by side in one sweep of the slices.
+void Sweep_Confined_Forces(bool bars)
+{
+    SectionForceTotals_Block& t = SectionForceTotals;
+    const int n = Slice_Count();
+    double* cover = SliceForces.CoverConcreteForce.data();
+    double* confined = SliceForces.ConfinedConcreteForce.data();
+    double* bar = SliceForces.BarForce.data();
+    const double* cover_s = SliceStresses.CoverConcreteStress.data();
+    const double* confined_s = SliceStresses.ConfinedConcreteStress.data();
+    const double* bar_s = SliceStresses.BarStress.data();
+    const double* cover_a = SliceAreas.CoverConcreteArea.data();
+    const double* confined_a = SliceAreas.ConfinedConcreteArea.data();
+    const double* bar_a = SliceAreas.BarArea.data();
+    double sum_confined = 0.0, sum_cover = 0.0, sum_bars = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double fv = cover_s[i - 1] * cover_a[i - 1];
+        const double fc = confined_s[i - 1] * confined_a[i - 1];
+        cover[i - 1] = fv;
+        confined[i - 1] = fc;
+        sum_confined += fc;
+        sum_cover += fv;
+        if (bars) {
+            const double fb = bar_s[i - 1] * bar_a[i - 1];
+            bar[i - 1] = fb;
+            sum_bars += fb;
+        }
+    }
+    t.ForceConfinedZone = sum_confined;
+    t.ForceCoverZone = sum_cover;
+    t.ForceConcrete = t.ForceConfinedZone + t.ForceCoverZone;
+    if (bars) t.ForceBars = sum_bars;
+}
+
+// Compute_Concrete_Force and then Compute_Rebar_Force.
+void Compute_Confined_Concrete_And_Rebar_Forces() { Sweep_Confined_Forces(true); }
+
+
 // H-section sum over the H slices.
 void Compute_HPile_Force()
 {
@@ -82,7 +157,10 @@ void Calc_Slice_Strains(const double& phi, const double& c)
 {
     CurrentSection_Block& cs = CurrentSection;
     const int n = Slice_Count();
-    for (int i = 1; i <= n; ++i) cs.SliceStrain(i) = phi * (c - cs.SliceDepth(i));
+    const double p = phi, na = c;  // copies: the strain stores cannot change them
+    double* strain = cs.SliceStrain.data();
+    const double* depth = cs.SliceDepth.data();
+    for (int i = 1; i <= n; ++i) strain[i - 1] = p * (na - depth[i - 1]);
 }
 
 namespace {
@@ -105,7 +183,7 @@ using Totals = SectionForceTotals_Block;
 
 const Kind_Sequence kKindSequences[] = {
     {{&Codes::i_Kind_SquarePile, &Codes::i_Kind_DrilledShaft, &Codes::i_Kind_NoncircularPile, &Codes::i_Kind_CompositePile},
-     {Calc_Concrete_Stress, Calc_Steel_Stress, Compute_Concrete_Force_One_Zone, Compute_Rebar_Force},
+     {Calc_Concrete_Stress, Calc_Steel_Stress, Compute_Concrete_And_Rebar_Forces},
      {&Totals::ForceConcrete, &Totals::ForceBars}},
     {{&Codes::i_Kind_SquarePileWithCore},
      {Calc_Concrete_Stress, Calc_Steel_Stress, Calc_Core_Steel_Stress, Compute_Concrete_Force_One_Zone,
@@ -126,8 +204,8 @@ const Kind_Sequence kKindSequences[] = {
      {&Totals::ForceCasing, &Totals::ForceCore, &Totals::ForceCoreConcrete, &Totals::ForceConcrete, &Totals::ForceBars}},
     {{&Codes::i_Kind_SteelPipePile}, {Calc_Casing_Stress, Compute_Casing_Force}, {&Totals::ForceCasing}},
     {{&Codes::i_Kind_RectangularPileConfined, &Codes::i_Kind_DrilledShaftConfined},
-     {Calc_Confined_Concrete_Stress, Calc_Cover_Concrete_Stress, Calc_Confined_Rebar_Stress, Compute_Concrete_Force,
-      Compute_Rebar_Force},
+     {Calc_Confined_Concrete_Stress, Calc_Cover_Concrete_Stress, Calc_Confined_Rebar_Stress,
+      Compute_Confined_Concrete_And_Rebar_Forces},
      {&Totals::ForceBars, &Totals::ForceConcrete}},
     {{&Codes::i_Kind_ShaftWithCasingAndHStrongCore, &Codes::i_Kind_ShaftWithCasingAndHWeakCore},
      {Calc_Concrete_Stress, Compute_Concrete_Force_One_Zone, Calc_Casing_Stress, Compute_Casing_Force,
@@ -183,21 +261,7 @@ void Compute_Casing_Force()
                                     kNumSlices);
 }
 
-void Compute_Concrete_Force()
-{
-    SectionForceTotals_Block& t = SectionForceTotals;
-    const int n = Slice_Count();
-    t.ForceConfinedZone = 0.0;
-    t.ForceCoverZone = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        SliceForces.CoverConcreteForce(i) = SliceStresses.CoverConcreteStress(i) * SliceAreas.CoverConcreteArea(i);
-        SliceForces.ConfinedConcreteForce(i) =
-            SliceStresses.ConfinedConcreteStress(i) * SliceAreas.ConfinedConcreteArea(i);
-        t.ForceConfinedZone += SliceForces.ConfinedConcreteForce(i);
-        t.ForceCoverZone += SliceForces.CoverConcreteForce(i);
-    }
-    t.ForceConcrete = t.ForceConfinedZone + t.ForceCoverZone;
-}
+void Compute_Concrete_Force() { Sweep_Confined_Forces(false); }
 
 void Compute_Core_Force()
 {

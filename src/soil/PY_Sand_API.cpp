@@ -18,6 +18,7 @@
 #include "run/Error_Stop.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
+#include "soil/PY_Node_Terms.h"
 #include "soil/Soil_Lookups.h"
 
 namespace quirn {
@@ -84,6 +85,18 @@ void Write_Input_Error_2(int L, double phi_deg)
     Record_Fatal_Error("INP00002", 102);
 }
 
+// The API sand curve p(y) = A pu tanh(k z y / (A pu)); no resistance at the
+// ground surface.
+double API_Sand_P(double A, double pu, double ki, double zg, double y)
+{
+    return zg >= 1.0e-10 ? A * pu * std::tanh(ki * y / (A * pu)) : 0.0;
+}
+
+// Kept terms of a node (PY_Node_Terms.h): the multipliers, A, pu and k z, and
+// the warnings and default-k bookkeeping of the evaluation.
+enum { kTermPm = 1, kTermYm, kTermA, kTermPu, kTermKi };
+enum { kWarnFriction = 1, kWarnDefaultK = 2, kDefaultK = 4 };
+
 } // namespace
 
 double fn_Default_k_Sand(double& phi, double& gamma, int& unit_code)
@@ -126,7 +139,30 @@ void Compute_PY_APISand(int& L)
             double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
             PYCurveState.rd_PY_Depth = zg;
 
-            double b = PY_Point_Width(x);
+            // On level ground the curve of a node depends on its depth alone:
+            // a later pass of the case takes its terms from the first.
+            PYNodeTermEntry* kept = nullptr;
+            if (!curve_mode && std::fabs(PYCurveState.EffectiveSlope) <= 1.0e-10) {
+                if (const PYNodeTermEntry* e = Kept_PY_Node_Terms(kTermsAPISand, L, i, x, z, zg)) {
+                    Restore_PY_Node_Terms(*e);
+                    if (e->i_Warnings & kWarnFriction) Record_Warning(-303);
+                    if (e->i_Warnings & kDefaultK) {
+                        T.KLayerTop(L) = 0.0;
+                        T.KLayerBottom(L) = 0.0;
+                        if (e->i_Warnings & kWarnDefaultK) Record_Warning(-3030);
+                    }
+                    const double ym = e->Term(kTermYm);
+                    const double y = PY_Node_Deflection(i, ym);
+                    const double ki = e->Term(kTermKi);
+                    PY_Set_Node_Modulus(
+                        i, y >= 1.0e-14 ? e->Term(kTermPm) * API_Sand_P(e->Term(kTermA), e->Term(kTermPu), ki, zg, y) / y / ym
+                                        : ki);
+                    continue;
+                }
+                kept = &New_PY_Node_Terms(kTermsAPISand, L, i, x, z, zg);
+            }
+
+            double b = kept ? PY_Point_Width_Recorded(x, *kept) : PY_Point_Width(x);
             if (RunState.i_Error_Code > 0) return;
             double gamma = PY_Point_Gamma(z);
             if (RunState.i_Error_Code > 0) return;
@@ -138,13 +174,21 @@ void Compute_PY_APISand(int& L)
             double pm, ym;
             PY_Point_Multipliers(z, pm, ym);
 
-            if (phi_deg < 20.0 || phi_deg > 48.0) Record_Warning(-303);
+            int warnings = 0;
+            if (phi_deg < 20.0 || phi_deg > 48.0) {
+                Record_Warning(-303);
+                warnings |= kWarnFriction;
+            }
             bool default_k = false;
             if (T.KLayerTop(L) <= 0.0) {
                 T.KLayerTop(L) = 0.0;
                 T.KLayerBottom(L) = 0.0;
                 default_k = true;
-                if (phi_deg < 29.0 || phi_deg > 41.0) Record_Warning(-3030);
+                warnings |= kDefaultK;
+                if (phi_deg < 29.0 || phi_deg > 41.0) {
+                    Record_Warning(-3030);
+                    warnings |= kWarnDefaultK;
+                }
             }
             double k = PY_Layer_Subgrade_Modulus(L, z);
             if (i > top && phi < 1.0e-10) {
@@ -228,9 +272,18 @@ void Compute_PY_APISand(int& L)
                 A = 3.0 - 0.8 * D / b;
                 if (A < 0.9) A = 0.9;
             }
-            auto P = [&](double y) { return zg >= 1.0e-10 ? A * pu * std::tanh(ki * y / (A * pu)) : 0.0; };
+            auto P = [&](double y) { return API_Sand_P(A, pu, ki, zg, y); };
 
             if (!curve_mode) {
+                if (kept) {
+                    kept->Term(kTermPm) = pm;
+                    kept->Term(kTermYm) = ym;
+                    kept->Term(kTermA) = A;
+                    kept->Term(kTermPu) = pu;
+                    kept->Term(kTermKi) = ki;
+                    kept->i_Warnings = warnings;
+                    Keep_PY_Node_Terms(*kept);
+                }
                 double y = PY_Node_Deflection(i, ym);
                 PY_Set_Node_Modulus(i, y >= 1.0e-14 ? pm * P(y) / y / ym : ki);
                 continue;

@@ -16,6 +16,7 @@
 #include "run/Error_Stop.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
+#include "soil/PY_Node_Terms.h"
 #include "soil/PY_Sand_API.h"
 #include "soil/Soil_Lookups.h"
 
@@ -120,6 +121,56 @@ void Write_NaN_Modulus_Error(int number, int L, int node, double z, double phi_d
     RunState.i_Error_Code = 200 + number;
 }
 
+// Secant modulus of node i in a solution pass from the node's curve s and its
+// multipliers; false after a not-a-number modulus (Runtime Error 31 or 32).
+bool Set_Reese_Sand_Modulus(const ReeseSandCurve& s, double pm, double ym, int L, int i, double z, double phi_deg)
+{
+    double y = PY_Node_Deflection(i, ym);
+    double es;
+    if (y < 1.0e-14) {
+        es = s.ki;
+        if (std::isnan(es)) {
+            Write_NaN_Modulus_Error(32, L, i, z, phi_deg);
+            return false;
+        }
+    } else {
+        es = pm * Reese_Sand_P(s, y) / (y * ym);
+        if (std::isnan(es)) {
+            Write_NaN_Modulus_Error(31, L, i, z, phi_deg);
+            return false;
+        }
+    }
+    PY_Set_Node_Modulus(i, es);
+    return true;
+}
+
+// Kept terms of a node (PY_Node_Terms.h): the multipliers and the curve, and
+// the warnings and default-k bookkeeping of the evaluation.
+enum { kTermPm = 1, kTermYm, kTermPu, kTermPmp, kTermYu, kTermYmp, kTermKi, kTermM, kTermN, kTermC, kTermYk, kTermPk };
+enum { kWarnFriction = 1, kWarnDefaultK = 2, kDefaultK = 4 };
+
+void Keep_Curve(PYNodeTermEntry& e, const ReeseSandCurve& s, double pm, double ym)
+{
+    const double v[12] = {pm, ym, s.pu, s.pmp, s.yu, s.ymp, s.ki, s.m, s.n, s.C, s.yk, s.pk};
+    for (int k = 0; k < 12; ++k) e.Term(kTermPm + k) = v[k];
+}
+
+ReeseSandCurve Kept_Curve(const PYNodeTermEntry& e)
+{
+    ReeseSandCurve s;
+    s.pu = e.Term(kTermPu);
+    s.pmp = e.Term(kTermPmp);
+    s.yu = e.Term(kTermYu);
+    s.ymp = e.Term(kTermYmp);
+    s.ki = e.Term(kTermKi);
+    s.m = e.Term(kTermM);
+    s.n = e.Term(kTermN);
+    s.C = e.Term(kTermC);
+    s.yk = e.Term(kTermYk);
+    s.pk = e.Term(kTermPk);
+    return s;
+}
+
 // Deflection of printed point k before the stretch (shape 1, 2 or 3).
 double Printed_Y(int k, int shape, const ReeseSandCurve& s)
 {
@@ -158,7 +209,27 @@ void Compute_PY_Sand(int& L)
             double z = PY_Point_Depth(i);
             double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
 
-            double b = PY_Point_Width(x);
+            // On level ground the curve of a node depends on its depth alone:
+            // a later pass of the case takes its terms from the first.
+            PYNodeTermEntry* kept = nullptr;
+            if (!curve_mode && std::fabs(PYCurveState.EffectiveSlope) <= 1.0e-15) {
+                if (const PYNodeTermEntry* e = Kept_PY_Node_Terms(kTermsReeseSand, L, i, x, z, zg)) {
+                    Restore_PY_Node_Terms(*e);
+                    if (e->i_Warnings & kDefaultK) {
+                        T.KLayerTop(L) = 0.0;
+                        T.KLayerBottom(L) = 0.0;
+                    }
+                    if (e->i_Warnings & kWarnFriction) Write_Friction_Warning();
+                    if (e->i_Warnings & kWarnDefaultK) Record_Warning(-3020);
+                    if (!Set_Reese_Sand_Modulus(Kept_Curve(*e), e->Term(kTermPm), e->Term(kTermYm), L, i, z,
+                                                e->rd_PY_Phi_Degrees))
+                        return;
+                    continue;
+                }
+                kept = &New_PY_Node_Terms(kTermsReeseSand, L, i, x, z, zg);
+            }
+
+            double b = kept ? PY_Point_Width_Recorded(x, *kept) : PY_Point_Width(x);
             if (RunState.i_Error_Code > 0) return;
             double gamma = PY_Point_Gamma(z);
             if (RunState.i_Error_Code > 0) return;
@@ -173,10 +244,12 @@ void Compute_PY_Sand(int& L)
             // Subgrade modulus of the layer, or the default for the friction angle.
             bool default_k = false;
             double k;
+            int warnings = 0;
             if (!(T.KLayerTop(L) > 0.0)) {
                 T.KLayerTop(L) = 0.0;
                 T.KLayerBottom(L) = 0.0;
                 default_k = true;
+                warnings |= kDefaultK;
                 int units = AnalysisControl.IUNITS;
                 k = fn_Default_k_Sand(phi, gamma, units);
                 if (RunState.i_Error_Code > 0) return;
@@ -188,8 +261,14 @@ void Compute_PY_Sand(int& L)
                 Write_Input_Error_8();
                 return;
             }
-            if (phi_deg < 20.0 || phi_deg > 48.0) Write_Friction_Warning();
-            if (default_k && (phi_deg < 29.0 || phi_deg > 41.0)) Record_Warning(-3020);
+            if (phi_deg < 20.0 || phi_deg > 48.0) {
+                Write_Friction_Warning();
+                warnings |= kWarnFriction;
+            }
+            if (default_k && (phi_deg < 29.0 || phi_deg > 41.0)) {
+                Record_Warning(-3020);
+                warnings |= kWarnDefaultK;
+            }
 
             const double alpha = 0.5 * phi;
             const double beta = 0.25 * kPi + 0.5 * phi;
@@ -267,22 +346,12 @@ void Compute_PY_Sand(int& L)
             else if (s.ymp < s.yu && s.yu < s.yk) shape = 3;
 
             if (!curve_mode) {
-                double y = PY_Node_Deflection(i, ym);
-                double es;
-                if (y < 1.0e-14) {
-                    es = s.ki;
-                    if (std::isnan(es)) {
-                        Write_NaN_Modulus_Error(32, L, i, z, phi_deg);
-                        return;
-                    }
-                } else {
-                    es = pm * Reese_Sand_P(s, y) / (y * ym);
-                    if (std::isnan(es)) {
-                        Write_NaN_Modulus_Error(31, L, i, z, phi_deg);
-                        return;
-                    }
+                if (kept) {
+                    Keep_Curve(*kept, s, pm, ym);
+                    kept->i_Warnings = warnings;
+                    Keep_PY_Node_Terms(*kept);
                 }
-                PY_Set_Node_Modulus(i, es);
+                if (!Set_Reese_Sand_Modulus(s, pm, ym, L, i, z, phi_deg)) return;
                 continue;
             }
 
