@@ -99,7 +99,9 @@ void Compute_Pile_Properties_at_Depth_X(double& x)
     if (n < 1) return;
 
     // A position on a property point (within the depth tolerance) takes that
-    // point's values; on the end of a section, those of the upper section.
+    // point's values, the fifth one (pole diameter) included, so that the
+    // fibre stress there never uses a value left by an earlier lookup; on the
+    // end of a section, those of the upper section.
     int j = 0;
     for (int k = 2; k <= n; ++k) {
         if (!Depth_Is_Below(x, P.XPileProp(k))) { j = k; break; }
@@ -109,6 +111,7 @@ void Compute_Pile_Properties_at_Depth_X(double& x)
         S.rd_Inertia_at_X = P.IPileProp(n);
         S.rd_Area_at_X = P.APileProp(n);
         S.rd_EI_at_X = P.EPileProp(n) * P.IPileProp(n);
+        S.rd_Fibre_Depth_at_X = P.CPileProp(n);
         return;
     }
     if (Depth_Is_On(x, P.XPileProp(j))) {
@@ -116,6 +119,7 @@ void Compute_Pile_Properties_at_Depth_X(double& x)
         S.rd_Inertia_at_X = P.IPileProp(j);
         S.rd_Area_at_X = P.APileProp(j);
         S.rd_EI_at_X = P.EPileProp(j) * P.IPileProp(j);
+        S.rd_Fibre_Depth_at_X = P.CPileProp(j);
         return;
     }
 

@@ -203,6 +203,36 @@ TEST(PileProperties, TaperedRectangleFollowsItsShapeFormula)
     EXPECT_NEAR(PileSolutionScalars.rd_Width_at_X, 12.0, 1e-12);
 }
 
+// The fifth property (the pole diameter of an embedded pole, which sets the
+// extreme-fibre distance of the bending stress) at a property point and at
+// the tip is that point's own value, whatever an earlier lookup left.
+TEST(PileProperties, PoleDiameterOnAPropertyPointIsThatPointsValue)
+{
+    Elastic_Pile p;
+    p.length = 100.0;
+    Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+    PilePropertyPoints.i_NumPileProps = 4;
+    PilePropertyPoints.XPileProp(2) = PilePropertyPoints.XPileProp(3) = 40.0;
+    PilePropertyPoints.XPileProp(4) = 100.0;
+    const double pole[5] = {0.0, 30.0, 30.0, 20.0, 20.0};
+    for (int k = 1; k <= 4; ++k) {
+        PilePropertyPoints.BPileProp(k) = 36.0;
+        PilePropertyPoints.CPileProp(k) = pole[k];
+        PilePropertyPoints.IPileProp(k) = 1.0e5;
+        PilePropertyPoints.APileProp(k) = 700.0;
+        PilePropertyPoints.EPileProp(k) = 1.5e6;
+    }
+    struct Probe { double x, pole; };
+    for (Probe pr : {Probe{40.0, 30.0}, Probe{100.0, 20.0}, Probe{150.0, 20.0}}) {
+        double elsewhere = 10.0;  // a lookup inside section 1 first
+        Compute_Pile_Properties_at_Depth_X(elsewhere);
+        PileSolutionScalars.rd_Fibre_Depth_at_X = -1.0;  // a value no point holds
+        double x = pr.x;
+        Compute_Pile_Properties_at_Depth_X(x);
+        EXPECT_EQ(PileSolutionScalars.rd_Fibre_Depth_at_X, pr.pole) << pr.x;
+    }
+}
+
 // A pipe whose wall thickness is missing at one end (wall ratio 0) must not
 // turn the properties into not-a-number values.
 TEST(PileProperties, PipeWithZeroWallRatioStaysFinite)
