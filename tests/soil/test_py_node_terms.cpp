@@ -110,15 +110,16 @@ TEST_F(NodeTermsFixture, TermsNotKeptAfterAnInterruptedEvaluationDoNotServe)
     EXPECT_EQ(Kept_PY_Node_Terms(kTermsAPISand, 2, 7, 1.8, 1.8, 1.5), nullptr);
 }
 
-TEST_F(NodeTermsFixture, ReuseWritesBackOnlyThePilePropertiesTheLookupWrote)
+TEST_F(NodeTermsFixture, ReuseWritesBackThePilePropertiesTheLookupWrote)
 {
-    // At a property point the lookup writes width, inertia, area and EI but
-    // not the fibre depth: reuse must leave the fibre depth as it finds it.
+    // At a property point the lookup writes all five properties, the fibre
+    // depth (pole diameter) of that point included: reuse must give the same.
+    PilePropertyPoints.CPileProp(2) = 5.0;
     PileSolutionScalars.rd_Fibre_Depth_at_X = 7.0;
     Start_PY_Node_Terms();
     PYNodeTermEntry& e = New_PY_Node_Terms(kTermsAPISand, 2, 7, 30.0, 30.0, 29.7);
     EXPECT_EQ(PY_Point_Width_Recorded(30.0, e), 0.6);
-    EXPECT_EQ(PileSolutionScalars.rd_Fibre_Depth_at_X, 7.0);
+    EXPECT_EQ(PileSolutionScalars.rd_Fibre_Depth_at_X, 5.0);
     Keep_PY_Node_Terms(e);
 
     PileSolutionScalars.rd_Width_at_X = -1.0;
@@ -129,5 +130,5 @@ TEST_F(NodeTermsFixture, ReuseWritesBackOnlyThePilePropertiesTheLookupWrote)
     Restore_PY_Node_Terms(*kept);
     EXPECT_EQ(PileSolutionScalars.rd_Width_at_X, 0.6);
     EXPECT_EQ(PYCurveState.rd_PY_Width, 0.6);
-    EXPECT_EQ(PileSolutionScalars.rd_Fibre_Depth_at_X, 9.0);
+    EXPECT_EQ(PileSolutionScalars.rd_Fibre_Depth_at_X, 5.0);
 }
