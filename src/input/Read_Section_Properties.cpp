@@ -382,6 +382,8 @@ static bool Read_One_Section(int k)
         return false;
     }
 
+    if (!Check_Section_Values(k)) return false;
+
     // Pile length and the depths of the section's top and bottom points.
     double& pile_length = PYCurveState.rd_PileLength;
     pile_length += r.rd_SectionLength;

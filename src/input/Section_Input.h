@@ -64,6 +64,10 @@ constexpr double kSquareMillimetre = 1.0e6;
 constexpr double kCubicMillimetre = 1.0e9;
 constexpr double kQuarticMillimetre = 1.0e12;
 
+// Checks the values of section k as read (Input Data Errors 52 and 54);
+// false after the run has been ended.
+bool Check_Section_Values(int k);
+
 // The numbered input-error block of a section check, in the report and then
 // the run-message file, followed by the error stop.
 void Write_Section_Input_Error(int number, const std::string& problem, const std::string& solution);
