@@ -295,6 +295,11 @@ bool Section_Parts_Fit(int k, const PileSectionRecord& r)
     case 17: case 18:
         return Is_True(r.b_PipeShape) ? Wall_Fits(k, "pipe", r.rd_SectionDiameter, r.rd_WallThickness)
                                       : Flanges_Fit(k, "steel", r);
+    case 11: case 12:
+        if (r.i_ElasticShape == 3)  // pipe: diameters and wall thicknesses at the top and the bottom
+            return Wall_Fits(k, "pipe", r.rd_ElasticWidthTop, r.rd_ElasticDepthTop)
+                && Wall_Fits(k, "pipe", r.rd_ElasticWidthBottom, r.rd_ElasticDepthBottom);
+        break;
     case 6: case 8: case 10:
         if (r.rd_VoidDiameter >= r.rd_SectionDiameter)
             return Report_Section_Shape(k, "the void diameter " + As_Given(r.rd_VoidDiameter, kMillimetre)
