@@ -64,9 +64,9 @@ std::string As_Given(double stored, double si_divisor)
 
 std::string Section_Name(int k) { return "section " + std::to_string(k); }
 
-// The values of section k that must be positive (or not negative, or a
-// fraction), in reading order.
-std::vector<SectionValue> Values_Of_Section(const PileSectionRecord& r)
+// The values of the cross section of section k that must be positive (or
+// not negative), in reading order.
+std::vector<SectionValue> Shape_Values(const PileSectionRecord& r)
 {
     std::vector<SectionValue> v;
     v.push_back({"length", r.rd_SectionLength, 1.0, Rule::Positive});
@@ -176,6 +176,18 @@ std::vector<SectionValue> Values_Of_Section(const PileSectionRecord& r)
         }
     }
 
+    return v;
+}
+
+// The values of the concrete, bars, confinement and strands of section k,
+// read by the option readers of its type.
+std::vector<SectionValue> Option_Values(const PileSectionRecord& r)
+{
+    std::vector<SectionValue> v;
+    auto add = [&](const char* name, double value, double div = 1.0, Rule rule = Rule::Positive) {
+        v.push_back({name, value, div, rule});
+    };
+    const int type = r.i_SectionType;
     const bool concrete = (type >= 0 && type <= 3) || (type >= 5 && type <= 10);
     if (concrete) {
         add("concrete compressive strength", r.rd_ConcreteFc);
@@ -323,14 +335,25 @@ bool Section_Parts_Fit(int k, const PileSectionRecord& r)
     return true;
 }
 
+// The first value of the list that breaks its rule, reported; false then.
+bool Values_Meet_Their_Rules(int k, const std::vector<SectionValue>& values)
+{
+    for (const SectionValue& v : values)
+        if (!Meets(v.value, v.rule)) return Report_Section_Value(k, v);
+    return true;
+}
+
 } // namespace
 
-bool Check_Section_Values(int k)
+bool Check_Section_Shape(int k)
 {
     const PileSectionRecord& r = PileSectionRecords(k);
-    for (const SectionValue& v : Values_Of_Section(r))
-        if (!Meets(v.value, v.rule)) return Report_Section_Value(k, v);
-    return Section_Parts_Fit(k, r);
+    return Values_Meet_Their_Rules(k, Shape_Values(r)) && Section_Parts_Fit(k, r);
+}
+
+bool Check_Section_Options(int k)
+{
+    return Values_Meet_Their_Rules(k, Option_Values(PileSectionRecords(k)));
 }
 
 } // namespace quirn

@@ -370,7 +370,9 @@ static bool Read_One_Section(int k)
     }
 
     if (!Read_Section_Type_Lines(r)) return false;
+    if (code != 14 && !Check_Section_Shape(k)) return false;
     if (!Read_Section_Option_Lines(code)) return false;
+    if (!Check_Section_Options(k)) return false;
 
     if (code == 14) {
         // A micropile section gives only its length and shear capacity: no
@@ -381,8 +383,6 @@ static bool Read_One_Section(int k)
             "Describe the section by its steel pipe (type 4) or as an elastic section (type 11).");
         return false;
     }
-
-    if (!Check_Section_Values(k)) return false;
 
     // Pile length and the depths of the section's top and bottom points.
     double& pile_length = PYCurveState.rd_PileLength;
