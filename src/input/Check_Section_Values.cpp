@@ -5,9 +5,11 @@
 // into one another (Input Data Error 54): a wall of at most half the
 // diameter, a void smaller than the pile, flanges thinner than half the
 // section depth, a web no wider than the flange, a chamfer smaller than
-// half the width. A value that breaks them would give a negative or zero
-// area or stiffness, and the solution would print numbers that are not
-// finite.
+// half the width, bars and strands inside the section, user bending curves
+// of positive stiffness. A value that breaks them would give a negative or
+// zero area or stiffness, and the solution numbers that are not finite or
+// that mean nothing.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,11 @@ std::vector<SectionValue> Option_Values(const PileSectionRecord& r)
         }
     }
     if ((type == 0 || type == 1) && Is_True(r.b_Confined)) {
+        add("number of transverse bars", r.i_NumTransverseBars);
+        if (Is_True(r.b_RebarRectangular)) {
+            add("number of transverse legs across the width", r.i_TransverseLegsX);
+            add("number of transverse legs across the depth", r.i_TransverseLegsY);
+        }
         add("yield stress of the transverse bars", r.rd_TransverseBarFy);
         add("diameter of the transverse bars", r.rd_TransverseBarDiameter, kMillimetre);
         add("area of the transverse bars", r.rd_TransverseBarArea, kSquareMillimetre);
@@ -261,6 +268,30 @@ bool Flanges_Fit(int k, const char* part, const PileSectionRecord& r)
                                            + " is greater than the flange width "
                                            + As_Given(r.rd_SectionWidth, kMillimetre),
                                     "The web can be at most as thick as the flanges are wide.");
+    return true;
+}
+
+// Every bar or strand centre lies within the outline of the section: inside
+// the circle of a round section, inside the width and depth of a rectangular
+// one, inside the square around a square or octagonal one.
+bool Bars_Inside(int k, const PileSectionRecord& r)
+{
+    const int type = r.i_SectionType;
+    const bool bars = type <= 3, strands = type >= 5 && type <= 10;
+    const int n = bars ? r.i_NumBars : strands ? r.i_NumStrands : 0;
+    const bool round = type == 1 || type == 2 || type == 3 || type == 5 || type == 6;
+    const double half_x = (type == 0 ? r.rd_SectionWidth : r.rd_SectionDiameter) / 2.0;
+    const double half_y = (type == 0 ? r.rd_SectionDepth : r.rd_SectionDiameter) / 2.0;
+    for (int i = 1; i <= n && i <= kMaxSectionBars; ++i) {
+        const double x = r.BarX(i), y = r.BarY(i);
+        const bool inside = round ? x * x + y * y <= half_x * half_x : std::fabs(x) <= half_x && std::fabs(y) <= half_y;
+        if (inside) continue;
+        return Report_Section_Shape(k, std::string(bars ? "reinforcing bar " : "strand ") + std::to_string(i)
+                                           + " lies outside the section, at x = " + As_Given(x, kMillimetre)
+                                           + " and y = " + As_Given(y, kMillimetre),
+                                    "Place every bar and strand inside the section; check the cover and the offset "
+                                    "of the bar cage.");
+    }
     return true;
 }
 
@@ -353,7 +384,8 @@ bool Check_Section_Shape(int k)
 
 bool Check_Section_Options(int k)
 {
-    return Values_Meet_Their_Rules(k, Option_Values(PileSectionRecords(k)));
+    const PileSectionRecord& r = PileSectionRecords(k);
+    return Values_Meet_Their_Rules(k, Option_Values(r)) && Bars_Inside(k, r);
 }
 
 } // namespace quirn

@@ -240,7 +240,10 @@ std::vector<HostileCase> Hostile_Cases()
         {"PlasticMomentNegative", With_Section(Replace(kElasticPlastic, "4.5e6\n", "-4.5e6\n")), 152},
         {"UserEINegative", With_Section(Replace(kUserMEI, "3.5e10\n", "-3.5e10\n")), 152},
         {"UserCurvatureNegative", With_Section(Replace(kUserMPhi, "1.5e-4\n", "-1.5e-4\n")), 152},
+        {"TransverseBarsNone", With_Section(Replace(kRectRebar, "Confined Section\n2\n4\n1\n", "Confined Section\n2\n4\n0\n")), 152},
+        {"TransverseLegsNegative", With_Section(Replace(kRectRebar, "1\n3\n3\n60000", "1\n-3\n3\n60000")), 152},
         // Section parts that do not fit into one another.
+        {"BarCageOffsetOutside", With_Section(Replace(kRectRebar, "0.79\n3.0\n0.0\n", "0.79\n3.0\n1000000\n")), 154},
         {"CasingWallAboveRadius", With_Section(Replace(kCasing, "36.0\n0.5\n", "36.0\n18.5\n")), 154},
         {"ElasticPipeWallAboveRadius", Replace(sc, "0.5\n0.5\n", "1000000\n0.5\n"), 154},
         {"AiscPipeWallAboveRadius", With_Section(Replace(kAiscPipe, "24.0\n0.375\n", "24.0\n13\n")), 154},
