@@ -28,6 +28,11 @@ constexpr int kErrSectionShape = 54;
 
 enum class Rule { Positive, NonNegative, Fraction };
 
+// Largest cross-section dimension, in inches or meters as stored: a larger
+// width would make the soil springs and the bending stiffness of the pile
+// overflow the solution.
+constexpr double kLargestDimension = 1.0e6;
+
 // One value of the section: what it is called, its stored value, and the
 // SI divisor it was stored with, so that the message shows it as given.
 struct SectionValue {
@@ -37,8 +42,11 @@ struct SectionValue {
     Rule rule;
 };
 
-bool Meets(double v, Rule rule)
+bool Meets(const SectionValue& value)
 {
+    const double v = value.value;
+    const Rule rule = value.rule;
+    if (value.si_divisor == kMillimetre && !(std::fabs(v) <= kLargestDimension)) return false;
     switch (rule) {
     case Rule::Positive: return v > 0.0;
     case Rule::NonNegative: return v >= 0.0;
@@ -47,14 +55,17 @@ bool Meets(double v, Rule rule)
     return true;
 }
 
-const char* Rule_Text(Rule rule)
+std::string Rule_Text(const SectionValue& value)
 {
-    switch (rule) {
-    case Rule::Positive: return "It must be greater than zero.";
-    case Rule::NonNegative: return "It must not be less than zero.";
-    case Rule::Fraction: return "It must be at least zero and less than one.";
+    std::string text;
+    switch (value.rule) {
+    case Rule::Positive: text = "It must be greater than zero"; break;
+    case Rule::NonNegative: text = "It must not be less than zero"; break;
+    case Rule::Fraction: text = "It must be at least zero and less than one"; break;
     }
-    return "";
+    if (value.si_divisor == kMillimetre)
+        text += (AnalysisControl.IUNITS == kUnitsSI) ? " and not above 1.0E+09 mm" : " and not above 1.0E+06 in";
+    return text + ".";
 }
 
 // The value as given in the input (SI dimensions back in millimetres).
@@ -231,7 +242,7 @@ bool Report_Section_Value(int k, const SectionValue& v)
 {
     Write_Section_Input_Error(kErrSectionValue,
         "The " + v.name + " of " + Section_Name(k) + " is " + As_Given(v.value, v.si_divisor) + ".\n          "
-            + Rule_Text(v.rule),
+            + Rule_Text(v),
         "Correct the data of " + Section_Name(k) + ".");
     return false;
 }
@@ -370,7 +381,7 @@ bool Section_Parts_Fit(int k, const PileSectionRecord& r)
 bool Values_Meet_Their_Rules(int k, const std::vector<SectionValue>& values)
 {
     for (const SectionValue& v : values)
-        if (!Meets(v.value, v.rule)) return Report_Section_Value(k, v);
+        if (!Meets(v)) return Report_Section_Value(k, v);
     return true;
 }
 

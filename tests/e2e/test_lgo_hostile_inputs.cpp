@@ -240,6 +240,11 @@ std::vector<HostileCase> Hostile_Cases()
         {"PlasticMomentNegative", With_Section(Replace(kElasticPlastic, "4.5e6\n", "-4.5e6\n")), 152},
         {"UserEINegative", With_Section(Replace(kUserMEI, "3.5e10\n", "-3.5e10\n")), 152},
         {"UserCurvatureNegative", With_Section(Replace(kUserMPhi, "1.5e-4\n", "-1.5e-4\n")), 152},
+        {"ElasticWidthBeyondLargestSI",
+         Replace(Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_sand_si.txt"), "610.0\n610.0\n",
+                 "1e19\n610.0\n"),
+         152},
+        {"PipeDiameterBeyondLargest", With_Section(Replace(kAiscPipe, "24.0\n0.375\n", "2e6\n0.375\n")), 152},
         {"TransverseBarsNone", With_Section(Replace(kRectRebar, "Confined Section\n2\n4\n1\n", "Confined Section\n2\n4\n0\n")), 152},
         {"TransverseLegsNegative", With_Section(Replace(kRectRebar, "1\n3\n3\n60000", "1\n-3\n3\n60000")), 152},
         // Section parts that do not fit into one another.
