@@ -1,11 +1,16 @@
 // The closing input checks of the echo: the number of pile-property points,
 // the soil profile reaching the pile tip, the first unit-weight depth at the
 // ground surface, the first p-multiplier depth, the number of load cycles and
-// the control codes of the pile-head stiffness matrix.
+// the control codes of the pile-head stiffness matrix, and the factored loads
+// of LRFD combinations.
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
+#include "data/LRFDFactoredLoads.h"
+#include "data/LRFDInput.h"
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
 #include "data/PilePropertyPoints.h"
@@ -13,6 +18,7 @@
 #include "data/SoilLayerTable.h"
 #include "data/SpecialAnalysisControl.h"
 #include "echo/Echo_Sections.h"
+#include "input/Input_Reader.h"
 #include "report/File_Units.h"
 #include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
@@ -157,6 +163,38 @@ bool Check_Stiffness_Matrix_Controls()
     return false;
 }
 
+// Input Data Error 73: a factored pile-head load of an LRFD combination
+// beyond what the pile solution can carry. Each group load and each factor is
+// within its own limit, but their sums over the load groups may not be.
+bool Check_LRFD_Factored_Loads()
+{
+    if (!Flag_Set(AnalysisOptions.UseLRFD)) return true;
+    const LRFDFactoredLoads_Block& f = LRFDFactoredLoads;
+    const int n = std::min(LRFDInput.i_Number_of_LRFD_Combinations, kLRFDCases);
+    for (int c = 1; c <= n; ++c) {
+        const struct {
+            const char* name;
+            double value;
+        } loads[] = {{"shear", f.LRFDFactoredShear(c)}, {"moment", f.LRFDFactoredMoment(c)},
+                     {"axial force", f.LRFDFactoredAxial(c)}};
+        for (const auto& load : loads) {
+            if (std::fabs(load.value) <= kLargestLoadValue) continue;
+            for (int unit : kErrorUnits) {
+                OutUnit& u = Out(unit);
+                u << Endl << Endl << "**** Input Data Error No. 73 ****" << Endl << Endl
+                  << "Problem:  The factored pile-head " << load.name << " of LRFD load combination " << I(c, 0)
+                  << " is " << Strip_Blanks(Format_E(load.value, 16, 6, u.mark())) << "." << Endl
+                  << "          A factored load must not exceed 1.0E+15 in magnitude." << Endl
+                  << "Solution: Correct the load factors of the combination or the loads of its load groups." << Endl
+                  << Endl;
+            }
+            Record_Fatal_Error("INP00073", 173);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool Check_Closing_Input_Data()
@@ -168,6 +206,7 @@ bool Check_Closing_Input_Data()
     if (!Check_First_Modifier_Depth()) return false;
     if (!Check_Number_Of_Cycles()) return false;
     if (!Check_Stiffness_Matrix_Controls()) return false;
+    if (!Check_LRFD_Factored_Loads()) return false;
     return true;
 }
 

@@ -6,8 +6,10 @@
 // in the file it was found.
 #include "input/Free_Format.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,11 +56,33 @@ bool Parse_Integer(const std::string& s, int& v)
     return true;
 }
 
+// A value text that stands for an infinite value or for no number ("inf",
+// "Infinity", "nan", "NaN(0x1)", with or without a sign, in any case): it
+// starts with "inf" or "nan" and no letter follows these three.
+bool Spells_Non_Finite(const std::string& s)
+{
+    size_t k = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    if (s.size() < k + 3) return false;
+    std::string head;
+    for (size_t m = k; m < k + 3; ++m) head += (char)std::tolower((unsigned char)s[m]);
+    if (head != "inf" && head != "nan") return false;
+    if (s.size() == k + 3) return true;
+    const std::string rest = s.substr(k + 3);
+    std::string lower;
+    for (char c : rest) lower += (char)std::tolower((unsigned char)c);
+    return !std::isalpha((unsigned char)rest[0]) || lower == "inity";
+}
+
+// Outcome of reading a real value text.
+enum class RealText { NUMBER, MALFORMED, OUT_OF_RANGE };
+
 // A real value: sign, digits with an optional decimal point (at least one
 // digit), then an optional exponent written with E, D or Q (either case), or
-// a signed exponent without a letter ("1.5+3"). Infinity and not-a-number
-// texts are refused, as is a result outside the range of a double.
-bool Parse_Real(const std::string& s, double& v)
+// a signed exponent without a letter ("1.5+3"). A well-formed value whose
+// magnitude lies outside what any value of the pile, soil and load model can
+// be (kLargestInputMagnitude, kSmallestInputMagnitude), or outside the range
+// of a double, is OUT_OF_RANGE; with any_finite only an infinite value is.
+RealText Parse_Real(const std::string& s, double& v, bool any_finite)
 {
     std::string t;
     size_t k = 0, n = s.size();
@@ -69,22 +93,47 @@ bool Parse_Real(const std::string& s, double& v)
         t += s[k++];
         while (k < n && Is_Digit(s[k])) { t += s[k++]; ++digits; }
     }
-    if (digits == 0) return false;
+    if (digits == 0) return RealText::MALFORMED;
     if (k < n) {
         char e = s[k];
         if (e == 'E' || e == 'e' || e == 'D' || e == 'd' || e == 'Q' || e == 'q') ++k;
-        else if (e != '+' && e != '-') return false;
+        else if (e != '+' && e != '-') return RealText::MALFORMED;
         t += 'E';
         if (k < n && (s[k] == '+' || s[k] == '-')) t += s[k++];
         int exp_digits = 0;
         while (k < n && Is_Digit(s[k])) { t += s[k++]; ++exp_digits; }
-        if (exp_digits == 0 || k != n) return false;
+        if (exp_digits == 0 || k != n) return RealText::MALFORMED;
     }
     errno = 0;
     double x = std::strtod(t.c_str(), nullptr);
-    if (errno == ERANGE && (x > 1.0 || x < -1.0)) return false;  // overflow; underflow gives 0 or a tiny value
+    const double size = std::fabs(x);
+    if (any_finite) {
+        if (!std::isfinite(x)) return RealText::OUT_OF_RANGE;  // beyond the range of a double
+    } else if (errno == ERANGE || !(size <= kLargestInputMagnitude)
+               || (x != 0.0 && size < kSmallestInputMagnitude)) {
+        return RealText::OUT_OF_RANGE;  // ERANGE: overflow, or too small for a normal double
+    }
     v = x;
-    return true;
+    return RealText::NUMBER;
+}
+
+// The line as shown in an error's location: a value text that stands for an
+// infinite value or no number is replaced by "[not finite]", so that the
+// report never shows such a text as if it were a value.
+std::string Without_Non_Finite_Texts(const std::string& line)
+{
+    std::string out;
+    size_t k = 0, n = line.size();
+    while (k < n) {
+        if (Is_Separator(line[k])) { out += line[k++]; continue; }
+        size_t start = k;
+        while (k < n && !Is_Separator(line[k])) ++k;
+        std::string text = line.substr(start, k - start);
+        const size_t star = text.find('*');
+        const std::string value = (star == std::string::npos) ? text : text.substr(star + 1);
+        out += Spells_Non_Finite(value) ? text.substr(0, text.size() - value.size()) + "[not finite]" : text;
+    }
+    return out;
 }
 
 // One value of a statement as found on a line.
@@ -195,13 +244,18 @@ ReadResult Read_Free_Format(std::initializer_list<ListItem> items)
             if (t.kind == Token::SLASH) return READ_OK;
             for (int k = 0; k < t.repeat && item != end; ++k, ++item) {
                 if (t.kind == Token::NULL_VALUE) continue;
+                if (Spells_Non_Finite(t.text)) { g_bad_value = t.text; return READ_VALUE_OUT_OF_RANGE; }
                 if (item->ip_ != nullptr) {
                     int v;
                     if (!Parse_Integer(t.text, v)) { g_bad_value = t.text; return READ_BAD_VALUE; }
                     *item->ip_ = v;
                 } else {
-                    double v;
-                    if (!Parse_Real(t.text, v)) { g_bad_value = t.text; return READ_BAD_VALUE; }
+                    double v = 0.0;
+                    const RealText kind = Parse_Real(t.text, v, item->any_finite_);
+                    if (kind != RealText::NUMBER) {
+                        g_bad_value = t.text;
+                        return kind == RealText::MALFORMED ? READ_BAD_VALUE : READ_VALUE_OUT_OF_RANGE;
+                    }
                     *item->dp_ = v;
                 }
             }
@@ -252,7 +306,7 @@ void End_Input_Reading() { g_reading = false; }
 void Write_Input_Location()
 {
     if (!g_reading || g_line_number < 1) return;
-    std::string text = g_last_line;
+    std::string text = Without_Non_Finite_Texts(g_last_line);
     size_t n = text.size();
     while (n > 0 && text[n - 1] == ' ') --n;
     text.resize(n);
@@ -293,6 +347,19 @@ void Report_Read_Failure(ReadResult result, const char* block_name)
                   + " data, before the closing line END.";
         solution = std::string("Solution: Complete the data lines of the ") + block_name
                    + " block and end the input file with the line END.";
+    } else if (result == READ_VALUE_OUT_OF_RANGE) {
+        header = "**** Input Data Error No. 46 ****";
+        code = "INP00046";
+        number = 146;
+        if (Spells_Non_Finite(g_bad_value)) {
+            problem = std::string("Problem:  A value in the ") + block_name + " data is not a finite number.";
+        } else {
+            problem = std::string("Problem:  A value in the ") + block_name + " data, \"" + g_bad_value
+                      + "\", lies outside the range of the values of a pile, soil and load model:\n"
+                        "          a value must not exceed 1.0E+20 in magnitude, and one that is not zero\n"
+                        "          must not be smaller than 1.0E-20 in magnitude.";
+        }
+        solution = "Solution: Correct the value, given in the units of the input data.";
     } else {
         problem = std::string("Problem:  A value in the ") + block_name
                   + " data is not a number of the required kind: \"" + g_bad_value + "\".";

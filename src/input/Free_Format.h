@@ -7,7 +7,9 @@
 // the last line used are ignored; "r*v" stands for r equal values; an empty
 // value between two commas leaves its item unchanged; "/" ends the statement
 // and leaves the remaining items unchanged. An integer item refuses a real
-// ("20.0"); a real item takes any number. CRLF files read as LF files.
+// ("20.0"); a real item takes any finite number within the magnitudes below;
+// a text for an infinite value or for no number ("inf", "nan") is refused by
+// either kind. CRLF files read as LF files.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -18,8 +20,16 @@ enum ReadResult {
     READ_OK = 0,
     READ_END_OF_FILE = 1,  // the file ended before the statement was complete
     READ_BAD_VALUE = 2,    // a value that is not a number of the item's kind
-    READ_LINE_TOO_LONG = 3 // a line longer than the 256 characters a line holds
+    READ_LINE_TOO_LONG = 3, // a line longer than the 256 characters a line holds
+    READ_VALUE_OUT_OF_RANGE = 4 // a value that is not finite, or of a magnitude no model value has
 };
+
+// Magnitudes beyond which a real input value is refused by every read
+// statement: no length, modulus, strength, load, moment, stiffness (EI in
+// lb-in2 included), rotation or tolerance of a pile, soil and load model
+// comes near them, and arithmetic on values within them stays finite.
+constexpr double kLargestInputMagnitude = 1.0e20;
+constexpr double kSmallestInputMagnitude = 1.0e-20;
 
 // Characters of an input line; a longer line is an input error (blanks at
 // its end do not count), except a title line, which is cut to its field.
@@ -32,7 +42,18 @@ public:
     ListItem(double& v) : ip_(nullptr), dp_(&v) {}
     int* ip_;
     double* dp_;
+    // The real item takes any finite value, however large or small: its own
+    // range check follows the read and names the value's limits.
+    bool any_finite_ = false;
 };
+
+// A real item that takes any finite value (see ListItem::any_finite_).
+inline ListItem Any_Finite(double& v)
+{
+    ListItem item(v);
+    item.any_finite_ = true;
+    return item;
+}
 
 // Reads the next line of the input file (unit 5) whole: at most 256
 // characters are kept, the line end (LF or CRLF) removed. END_OF_FILE when

@@ -50,6 +50,17 @@ struct OptionLinesGiven {
 };
 extern OptionLinesGiven Options_Given;
 
+// Largest magnitude of a pile-head load, deflection, slope or stiffness, of a
+// distributed load, soil movement, tip resistance or axial thrust: beyond it
+// the finite-difference equations of the pile overflow.
+constexpr double kLargestLoadValue = 1.0e15;
+// Largest LRFD load factor.
+constexpr double kLargestLoadFactor = 100.0;
+
+// Input Data Error 39 for a value beyond kLargestLoadValue ("The <what> in
+// the <block> data has the value ..."); false after the run has been ended.
+bool Check_Load_Value(const char* block, const std::string& what, double value);
+
 // The line is a block keyword line or "END" (trailing blanks do not count).
 bool Is_Block_Keyword_Line(const std::string& line);
 

@@ -226,9 +226,12 @@ bool Read_Int_Value(int& v)
     return Read_Statement(kBlock, {v});
 }
 
+// The real controls of OPTIONS (number of cycles, deflection limit,
+// convergence tolerance) have range checks of their own, which name their
+// limits: any finite value reaches them.
 bool Read_Real_Value(double& v)
 {
-    return Read_Statement(kBlock, {v});
+    return Read_Statement(kBlock, {Any_Finite(v)});
 }
 
 void Check_Pile_Increments()

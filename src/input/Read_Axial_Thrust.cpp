@@ -65,6 +65,7 @@ void Read_Thrust_Values(const char* block, int n)
     for (int i = 1; i <= n; ++i) {
         int k = 0;
         if (!Read_Statement(block, {k, hl.AxialThrustForce(i)})) return;
+        if (!Check_Load_Value(block, "axial thrust " + std::to_string(i), hl.AxialThrustForce(i))) return;
     }
     Sort_Ascending(hl.AxialThrustForce, n);
 }

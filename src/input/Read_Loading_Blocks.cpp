@@ -28,6 +28,8 @@ void Read_Distributed_Load_Profile(int p, int m)
     for (int j = 1; j <= m; ++j) {
         int k = 0;
         if (!Read_Statement("LOADING", {k, dl.DistLoadDepth(j, p), dl.DistLoadValue(j, p)})) return;
+        if (!Check_Load_Value("LOADING", "distributed load of point " + std::to_string(j), dl.DistLoadValue(j, p)))
+            return;
     }
     if (AnalysisControl.IUNITS == 1) {
         for (int j = 1; j <= m; ++j) dl.DistLoadDepth(j, p) *= 12.0;
@@ -70,6 +72,7 @@ void Read_Soil_Movement_Profile(int p)
     for (int j = 1; j <= m; ++j) {
         int k = 0;
         if (!Read_Statement(block, {k, sm.SoilMovementDepth(j, p), sm.SoilMovementValue(j, p)})) return;
+        if (!Check_Load_Value(block, "soil movement of point " + std::to_string(j), sm.SoilMovementValue(j, p))) return;
     }
     if (AnalysisControl.IUNITS == 2) {
         for (int j = 1; j <= m; ++j) sm.SoilMovementValue(j, p) /= 1000.0;
@@ -106,18 +109,46 @@ void Report_Bad_LRFD_Load_Type(int g, int type)
     Record_Fatal_Error("INP00033", 133);
 }
 
-// Largest magnitude of a pile-head load value: beyond it the finite-difference
-// equations of the pile overflow.
-constexpr double kLargestLoadValue = 1.0e15;
+// Input Data Error 57: an LRFD load factor outside 0 to 100, or a resistance
+// factor above 1.
+bool Check_LRFD_Factor(int c, const std::string& name, double value, bool load_factor)
+{
+    if (load_factor ? (value >= 0.0 && value <= kLargestLoadFactor) : value <= 1.0) return true;
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 57 ****" << Endl << Endl
+          << "Problem:  The " << name << " of LRFD load combination " << Format_I(c, 0) << " is "
+          << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl;
+        if (load_factor)
+            u << "          A load factor must be from 0 to 100." << Endl;
+        else
+            u << "          A resistance factor must not be greater than 1 (zero or less takes 0.75)." << Endl;
+        u << "Solution: Correct the factors of LRFD load combination " << Format_I(c, 0) << "." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00057", 157);
+    return false;
+}
 
-// Input Data Error 39: a pile-head load value beyond what the solution can carry.
-bool Check_Load_Value(const char* block, const char* what, int number, double value)
+// The load factors and the two resistance factors of combination c.
+bool Check_LRFD_Factors(int c)
+{
+    const LRFDInput_Block& lr = LRFDInput;
+    for (int t = 1; t <= kLRFDLoadTypes; ++t)
+        if (!Check_LRFD_Factor(c, "load factor of load type " + std::to_string(t), lr.LRFDLoadFactor(t, c), true))
+            return false;
+    return Check_LRFD_Factor(c, "resistance factor for flexure", lr.LRFDPhiFlexure(c), false)
+        && Check_LRFD_Factor(c, "resistance factor for shear", lr.LRFDPhiShear(c), false);
+}
+
+} // namespace
+
+bool Check_Load_Value(const char* block, const std::string& what, double value)
 {
     if (std::fabs(value) <= kLargestLoadValue) return true;
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 39 ****" << Endl << Endl
-          << "Problem:  The " << what << " " << Format_I(number, 0) << " in the " << block << " data has the value "
+          << "Problem:  The " << what << " in the " << block << " data has the value "
           << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl
           << "Solution: Give pile-head loads, deflections, slopes and stiffnesses of at most 1.0E+15 in magnitude."
           << Endl << Endl;
@@ -125,8 +156,6 @@ bool Check_Load_Value(const char* block, const char* what, int number, double va
     Record_Fatal_Error("INP00039", 139);
     return false;
 }
-
-} // namespace
 
 void Read_Pile_Head_Loads()
 {
@@ -154,7 +183,7 @@ void Read_Pile_Head_Loads()
             return;
         }
         for (double v : {hl.Condition1(c), hl.Condition2(c), hl.AxialThrustForce(c)})
-            if (!Check_Load_Value(block, "load case", c, v)) return;
+            if (!Check_Load_Value(block, "load case " + std::to_string(c), v)) return;
     }
     hl.i_Number_of_Loads = n;
 
@@ -249,11 +278,14 @@ void Read_LRFD_Loads()
             return;
         }
         for (double v : {lr.LRFDGroupHorizontal(g), lr.LRFDGroupMoment(g), lr.LRFDGroupVertical(g)})
-            if (!Check_Load_Value(block, "load group", g, v)) return;
+            if (!Check_Load_Value(block, "load group " + std::to_string(g), v)) return;
         if (m >= 2 && m <= kMaxLRFDDistPoints) {
             for (int j = 1; j <= m; ++j) {
                 int jj = 0;
                 if (!Read_Statement(block, {jj, lr.LRFDDistDepth(j, g), lr.LRFDDistValue(j, g)})) return;
+                if (!Check_Load_Value(block, "distributed load of point " + std::to_string(j) + " of load group "
+                                                 + std::to_string(g), lr.LRFDDistValue(j, g)))
+                    return;
                 if (jj != j) {
                     Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 96 *****" << Endl << Endl
                                      << "Input appears to be out-of-order for LRFD distributed load "
@@ -308,6 +340,7 @@ void Read_LRFD_Factors()
         r = Read_Input_Line(name);
         if (r != READ_OK) { Report_Read_Failure(r, block); return; }
         lr.LRFDCombinationName(c) = name;
+        if (!Check_LRFD_Factors(c)) return;
         if (lr.LRFDPhiFlexure(c) <= 0.0) lr.LRFDPhiFlexure(c) = 0.75;
         if (lr.LRFDPhiShear(c) <= 0.0) lr.LRFDPhiShear(c) = 0.75;
         double sum = 0.0;

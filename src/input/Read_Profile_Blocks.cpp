@@ -53,7 +53,37 @@ void Read_Tip_Curve(const char* block, const char* progress, int& count, FArray<
     for (int i = 1; i <= n; ++i) {
         int k = 0;
         if (!Read_Statement(block, {k, x(i), y(i)})) return;
+        for (double v : {x(i), y(i)})
+            if (!Check_Load_Value(block, "curve point " + std::to_string(i), v)) return;
     }
+}
+
+// Input Data Error 64: a p-multiplier below zero or a y-multiplier of zero or
+// less, which would turn the soil resistance round or scale the deflection
+// of a p-y curve to nothing.
+bool Check_PY_Multipliers(int i)
+{
+    const PYModifierTable_Block& pm = PYModifierTable;
+    const bool p_ok = pm.PMultiplier(i) >= 0.0, y_ok = pm.YMultiplier(i) > 0.0;
+    if (p_ok && y_ok) return true;
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 64 ****" << Endl << Endl << "Problem:  The "
+          << (p_ok ? "y-multiplier" : "p-multiplier") << " of row " << Format_I(i, 0) << " of the p-y multipliers is "
+          << Strip_Blanks(Format_E(p_ok ? pm.YMultiplier(i) : pm.PMultiplier(i), 16, 6, u.mark())) << "." << Endl
+          << (p_ok ? "          A y-multiplier must be greater than zero."
+                   : "          A p-multiplier must not be less than zero.")
+          << Endl << "Solution: Correct row " << Format_I(i, 0) << " of the GROUP EFFECT FACTORS data." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00064", 164);
+    return false;
+}
+
+// One control value of a special analysis: a pile-head load, deflection,
+// slope, stiffness or thrust, which the analysis puts on the pile head.
+bool Read_Control_Value(const char* block, const std::string& what, double& value)
+{
+    return Read_Statement(block, {value}) && Check_Load_Value(block, what, value);
 }
 
 } // namespace
@@ -119,6 +149,7 @@ void Read_PY_Modifiers()
     for (int i = 1; i <= n; ++i) {
         int k = 0;
         if (!Read_Statement(block, {k, pm.XPYModifier(i), pm.PMultiplier(i), pm.YMultiplier(i)})) return;
+        if (!Check_PY_Multipliers(i)) return;
     }
 }
 
@@ -182,8 +213,8 @@ void Read_Kmatrix_Control()
     }
     if (!Read_Statement(block, {sc.i_KmatrixDistribution})) return;
     if (sc.i_KmatrixMethod == 2) {
-        if (!Read_Statement(block, {sc.rd_KmatrixMaxDeflection})) return;
-        if (!Read_Statement(block, {sc.rd_KmatrixMaxRotation})) return;
+        if (!Read_Control_Value(block, "maximum pile-head deflection", sc.rd_KmatrixMaxDeflection)) return;
+        if (!Read_Control_Value(block, "maximum pile-head rotation", sc.rd_KmatrixMaxRotation)) return;
     }
 }
 
@@ -203,18 +234,18 @@ void Read_Pushover_Control()
     }
     const int dist = sc.i_PushoverDistribution;
     if (dist == 0 || dist == 1) {
-        if (!Read_Statement(block, {sc.rd_PushoverMaxDeflection})) return;
-        if (!Read_Statement(block, {sc.rd_PushoverMinDeflection})) return;
+        if (!Read_Control_Value(block, "maximum deflection", sc.rd_PushoverMaxDeflection)) return;
+        if (!Read_Control_Value(block, "minimum deflection", sc.rd_PushoverMinDeflection)) return;
     } else if (dist == 2 && n > 0) {
         if (n > kPushoverListStorage) {
             Report_Count_Beyond_Storage(block, "pushover deflections", n, 0, kPushoverListStorage);
             return;
         }
         for (int i = 1; i <= n; ++i) {
-            if (!Read_Statement(block, {sc.PushoverDeflections(i)})) return;
+            if (!Read_Control_Value(block, "deflection " + std::to_string(i), sc.PushoverDeflections(i))) return;
         }
     }
-    Read_Statement(block, {sc.rd_PushoverAxialThrust});
+    Read_Control_Value(block, "axial thrust", sc.rd_PushoverAxialThrust);
 }
 
 void Read_Buckling_Control()
@@ -228,12 +259,12 @@ void Read_Buckling_Control()
         Report_Points_Above_Limit("Problem:  The number of pile buckling steps = " + Format_I(sc.i_BucklingLoads, 0)
                                   + " and exceeds the maximum of " + Format_I(kMaxSpecialPoints, 0));
     }
-    if (!Read_Statement(block, {sc.rd_BucklingShear})) return;
-    if (!Read_Statement(block, {sc.rd_BucklingMoment})) return;
-    if (!Read_Statement(block, {sc.rd_BucklingSlope})) return;
-    if (!Read_Statement(block, {sc.rd_BucklingRotStiffness})) return;
-    if (!Read_Statement(block, {sc.rd_BucklingMinCompression})) return;
-    if (!Read_Statement(block, {sc.rd_BucklingMaxCompression})) return;
+    if (!Read_Control_Value(block, "shear", sc.rd_BucklingShear)) return;
+    if (!Read_Control_Value(block, "moment", sc.rd_BucklingMoment)) return;
+    if (!Read_Control_Value(block, "slope", sc.rd_BucklingSlope)) return;
+    if (!Read_Control_Value(block, "rotational stiffness", sc.rd_BucklingRotStiffness)) return;
+    if (!Read_Control_Value(block, "minimum compression loading", sc.rd_BucklingMinCompression)) return;
+    if (!Read_Control_Value(block, "maximum compression loading", sc.rd_BucklingMaxCompression)) return;
     if (sc.rd_BucklingMinCompression > sc.rd_BucklingMaxCompression) {
         // The trials raise the thrust from the minimum to the maximum; a
         // reversed range has no such steps.

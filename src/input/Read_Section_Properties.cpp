@@ -370,7 +370,9 @@ static bool Read_One_Section(int k)
     }
 
     if (!Read_Section_Type_Lines(r)) return false;
+    if (code != 14 && !Check_Section_Shape(k)) return false;
     if (!Read_Section_Option_Lines(code)) return false;
+    if (!Check_Section_Options(k)) return false;
 
     if (code == 14) {
         // A micropile section gives only its length and shear capacity: no

@@ -64,6 +64,14 @@ constexpr double kSquareMillimetre = 1.0e6;
 constexpr double kCubicMillimetre = 1.0e9;
 constexpr double kQuarticMillimetre = 1.0e12;
 
+// Checks of section k as read, each false after it has ended the run: the
+// dimensions, areas, inertias, moduli and strengths of the cross section
+// (Input Data Error 52) and how its parts fit (54), once its own lines are
+// read; the values of its concrete, bars, confinement and strands (52), once
+// its option readers are done.
+bool Check_Section_Shape(int k);
+bool Check_Section_Options(int k);
+
 // The numbered input-error block of a section check, in the report and then
 // the run-message file, followed by the error stop.
 void Write_Section_Input_Error(int number, const std::string& problem, const std::string& solution);

@@ -53,9 +53,17 @@ TEST_F(FreeFormat, StatementOfIntegerAndTwoReals)
         {"20.0 1 2\n", READ_BAD_VALUE, 7, 7.5, 7.5},             // integers refuse a real
         {"1e2 1 2\n", READ_BAD_VALUE, 7, 7.5, 7.5},
         {"1 abc 2\n", READ_BAD_VALUE, 1, 7.5, 7.5},
-        {"1 2 nan\n", READ_BAD_VALUE, 1, 2.0, 7.5},
-        {"1 2 inf\n", READ_BAD_VALUE, 1, 2.0, 7.5},
-        {"1 2 1e999\n", READ_BAD_VALUE, 1, 2.0, 7.5},
+        {"1 2 nan\n", READ_VALUE_OUT_OF_RANGE, 1, 2.0, 7.5},    // no finite number, for either kind
+        {"1 2 -Infinity\n", READ_VALUE_OUT_OF_RANGE, 1, 2.0, 7.5},
+        {"NaN(1) 2 3\n", READ_VALUE_OUT_OF_RANGE, 7, 7.5, 7.5},
+        {"1 2 inf\n", READ_VALUE_OUT_OF_RANGE, 1, 2.0, 7.5},
+        {"1 2 infx\n", READ_BAD_VALUE, 1, 2.0, 7.5},
+        {"1 2 1e999\n", READ_VALUE_OUT_OF_RANGE, 1, 2.0, 7.5},   // beyond a double
+        {"1 2 1e-320\n", READ_VALUE_OUT_OF_RANGE, 1, 2.0, 7.5},  // below a normal double
+        {"1 2 1.0000001e20\n", READ_VALUE_OUT_OF_RANGE, 1, 2.0, 7.5},
+        {"1 -1e20 -1e-20\n", READ_OK, 1, -1.0e20, -1.0e-20},     // the bounds themselves
+        {"1 9.9e-21 3\n", READ_VALUE_OUT_OF_RANGE, 1, 7.5, 7.5},
+        {"1 -0 0e-400\n", READ_OK, 1, 0.0, 0.0},                 // zero in any spelling
         {"99999999999 1 2\n", READ_BAD_VALUE, 7, 7.5, 7.5},      // beyond 32 bits
         {"0*1 1 2\n", READ_BAD_VALUE, 7, 7.5, 7.5},
         {"x*1 1 2\n", READ_BAD_VALUE, 7, 7.5, 7.5},
@@ -184,6 +192,55 @@ TEST_F(FreeFormat, ReadFailureIsNumberedInputErrorNamingTheBlock)
         EXPECT_TRUE(Contains(text, "\nLocation: line 2 of the input data file:\n1 2x 3\n\n")) << text;
     }
     EXPECT_TRUE(Contains(rpt, "Quirn ended prematurely due to input error number INP00091"));
+}
+
+// A value outside what any model value can be is Input Data Error 46 with the
+// value as written; a text for an infinite value or no number is named as
+// such and never shown, not even in the echo of its line.
+TEST_F(FreeFormat, ValueBeyondAnyModelValueIsInputError46)
+{
+    struct Case {
+        const char* text;
+        const char* problem;
+        const char* line_shown;
+    } cases[] = {
+        {"7 1e308 3\n", "Problem:  A value in the SECTIONS data, \"1e308\", lies outside the range", "7 1e308 3"},
+        {"7 2 -1.5D-25\n", "Problem:  A value in the SECTIONS data, \"-1.5D-25\", lies outside the range",
+         "7 2 -1.5D-25"},
+        {"7, -Inf 3\n", "Problem:  A value in the SECTIONS data is not a finite number.", "7, [not finite] 3"},
+        {"2*nan 3\n", "Problem:  A value in the SECTIONS data is not a finite number.", "2*[not finite] 3"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Open_Input(c.text);
+        Begin_Input_Reading();
+        int i = 0;
+        double a = 0, b = 0;
+        const ReadResult r = Read_Free_Format({i, a, b});
+        ASSERT_EQ(r, READ_VALUE_OUT_OF_RANGE) << c.text;
+        Report_Read_Failure(r, "SECTIONS");
+        End_Input_Reading();
+        EXPECT_EQ(RunState.i_Error_Code, 146);
+        for (const std::string& text : {Report(), Messages()}) {
+            EXPECT_TRUE(Contains(text, "**** Input Data Error No. 46 ****")) << text;
+            EXPECT_TRUE(Contains(text, c.problem)) << text;
+            EXPECT_TRUE(Contains(text, std::string("of the input data file:\n") + c.line_shown + "\n")) << text;
+            for (const char* spelled : {"nan", "Inf"}) EXPECT_FALSE(Contains(text, spelled)) << text;
+        }
+    }
+}
+
+// Items with a range check of their own take any finite value.
+TEST_F(FreeFormat, AnyFiniteItemTakesTinyAndHugeValuesButNoInfinity)
+{
+    Open_Input("1e-300 1e300\n1e999\n");
+    double a = 0, b = 0, c = 5;
+    ASSERT_EQ(Read_Free_Format({Any_Finite(a), Any_Finite(b)}), READ_OK);
+    EXPECT_EQ(a, 1e-300);
+    EXPECT_EQ(b, 1e300);
+    EXPECT_EQ(Read_Free_Format({Any_Finite(c)}), READ_VALUE_OUT_OF_RANGE);
+    EXPECT_EQ(c, 5);
 }
 
 TEST_F(FreeFormat, EndOfFileIsNumberedInputError)

@@ -290,7 +290,7 @@ TEST_F(Section_Input_Test, MomentCurvatureCurvesCompleteTheirEI)
 TEST_F(Section_Input_Test, MomentEICurvesCompleteTheirCurvature)
 {
     Use_SI();
-    Input("1\n1\n13\n10\n0\n600\n2\n0\n1\n0\n0\n500\n2\n100\n50000\n300\n60000\nEND\n");
+    Input("1\n1\n13\n10\n0\n600\n2\n0\n2\n0\n0\n200\n40000\n500\n2\n100\n50000\n300\n60000\nEND\n");
     Read_Section_Properties();
     ASSERT_EQ(Status(), 0);
     const PileSectionRecord& r = Section(1);
@@ -299,6 +299,7 @@ TEST_F(Section_Input_Test, MomentEICurvesCompleteTheirCurvature)
     EXPECT_DOUBLE_EQ(r.rd_SectionDiameter, 0.6);
     EXPECT_EQ(r.i_NumUserCurves, 2);
     EXPECT_EQ(r.UserCurveCurvature(1, 1), 0.0);  // zero EI at the origin: no division
+    EXPECT_DOUBLE_EQ(r.UserCurveCurvature(2, 1), 200.0 / 40000.0);
     EXPECT_EQ(r.UserCurveThrust(2), 500.0);      // thrust as read, not scaled
     EXPECT_DOUBLE_EQ(r.UserCurveCurvature(1, 2), 100.0 / 50000.0);
     EXPECT_DOUBLE_EQ(r.UserCurveCurvature(2, 2), 300.0 / 60000.0);
