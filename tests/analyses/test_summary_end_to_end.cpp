@@ -18,14 +18,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-    std::string operator/(const std::string& f) const { return path + "/" + f; }
-};
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 std::vector<std::string> Lines_Of(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -204,14 +196,6 @@ std::vector<std::string> Performance_Rows(const std::string& rpt)
 // The number in a 12-column cell of a wide performance row: column c counts
 // from 0 after the case and section columns (4 + 1 + 7 characters).
 double Wide_Cell(const std::string& row, int c) { return std::atof(row.substr(13 + 13 * c, 12).c_str()); }
-
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 const char* const kElasticPlastic = "analyses/fixtures/lrfd_elastic_plastic_pipe_uscs.txt";
 

@@ -1,4 +1,6 @@
 // Process and file helpers of the end-to-end tests.
+#include <gtest/gtest.h>
+
 #include "Run_In_Child.h"
 
 #include <cstdio>
@@ -145,6 +147,16 @@ std::vector<Plot_Record> Plot_Records(const std::string& plot, const std::string
 std::string Fixture(const std::string& relative)
 {
     return std::string(QUIRN_SOURCE_DIR) + "/tests/" + relative;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 } // namespace quirn_test

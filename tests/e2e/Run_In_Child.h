@@ -35,6 +35,17 @@ struct Plot_Record {
 // The records of the plot text whose label (from column 105) begins with the
 // given text, in file order.
 std::vector<Plot_Record> Plot_Records(const std::string& plot, const std::string& label);
+// A fresh temporary directory for one test, removed when it goes out of scope.
+struct TempDir {
+    std::string path = Make_Temp_Dir();
+    ~TempDir() { Remove_Tree(path); }
+    std::string operator/(const std::string& f) const { return path + "/" + f; }
+};
+// Whether the text holds the part.
+bool Contains(const std::string& text, const std::string& part);
+// The text with the first occurrence of from replaced by to; a test that
+// expects from and does not find it fails.
+std::string Replace(std::string text, const std::string& from, const std::string& to);
 // Path of a fixture under tests/.
 std::string Fixture(const std::string& relative);
 

@@ -24,11 +24,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-};
-
 // Exact factors from SI to US customary.
 const double kFoot = 0.3048;                 // m per ft
 const double kInch = 0.0254;                 // m per in

@@ -26,11 +26,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-};
-
 std::string Num(double v)
 {
     std::ostringstream s;

@@ -11,14 +11,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-    std::string operator/(const std::string& f) const { return path + "/" + f; }
-};
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 std::string Example(const std::string& name) { return Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/" + name); }
 
 // The soft-clay example with a shear strength above the range of the

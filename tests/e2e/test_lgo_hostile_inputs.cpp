@@ -14,22 +14,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-    std::string operator/(const std::string& f) const { return path + "/" + f; }
-};
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 std::string Soft_Clay() { return Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt"); }
 std::string Lrfd() { return Read_File(Fixture("analyses/fixtures/lrfd_pipe_in_soft_clay_uscs.txt")); }
 std::string Special() { return Read_File(Fixture("analyses/fixtures/special_analyses_uscs.txt")); }

@@ -12,14 +12,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-    std::string operator/(const std::string& f) const { return path + "/" + f; }
-};
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 std::string Example() { return Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt"); }
 
 // A name of exactly 256 characters for report.txt in the working directory.

@@ -17,14 +17,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-    std::string operator/(const std::string& f) const { return path + "/" + f; }
-};
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 bool Starts_With(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
 
 struct Run_Case {

@@ -17,11 +17,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-};
-
 // Factors from US customary input units to SI input units.
 const double kPcf = 0.157087463844, kPsf = 0.0478802589803, kPsi = 6.894757293168361, kPci = 271.447137510;
 

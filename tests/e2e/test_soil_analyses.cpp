@@ -16,11 +16,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-};
-
 // One node of a load case from the plot records.
 struct NodeResult {
     double x, y, M, V, p;

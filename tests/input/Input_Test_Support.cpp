@@ -61,8 +61,6 @@ void Reset_Input_Blocks()
     AnalysisOptions.b_PrintFullReport = kTrue;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 void InputTest::SetUp()
 {
     char tmpl[] = "/tmp/quirn_input_XXXXXX";

@@ -17,11 +17,6 @@ using namespace quirn_test;
 
 namespace {
 
-struct TempDir {
-    std::string path = Make_Temp_Dir();
-    ~TempDir() { Remove_Tree(path); }
-};
-
 std::string Num(double v)
 {
     std::ostringstream s;
