@@ -90,7 +90,10 @@ static std::vector<int> Run_Runner(const std::vector<std::string>& dirs, int int
     std::istringstream in(out);
     int status;
     while (in >> status) statuses.push_back(status);
-    if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0 || statuses.size() != dirs.size()) return {};
+    size_t runs = 0;  // the directories among the arguments
+    for (const std::string& d : dirs)
+        if (d.rfind("--interface=", 0) != 0) ++runs;
+    if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0 || statuses.size() != runs) return {};
     return statuses;
 }
 

@@ -23,7 +23,8 @@ int Run_LGO_In_Child(const std::string& dir, int interface_number = 10009, int d
 int Run_LGO_In_Child_With_Console(const std::string& dir, std::string& console);
 // Calls LGO once per directory, in order, all in one new process (what
 // carries over between calls); returns the statuses, or an empty list
-// when the child crashed.
+// when the child crashed. An entry "--interface=N" in place of a directory
+// makes the calls after it use interface number N.
 std::vector<int> Run_LGO_Sequence_In_Child(const std::vector<std::string>& dirs, int decimal_mode = 1);
 // Calls LGO in this process with dir as working directory (for carry-over tests).
 int Run_LGO_Here(const std::string& dir, int interface_number = 10009, int decimal_mode = 1);

@@ -78,11 +78,21 @@ TEST(LgoCarryOver, CleanRunAfterARunWithWarningsHasNoWarningLines)
 
 TEST(LgoCarryOver, WrongInterfaceBetweenRunsChangesNothing)
 {
+    // A call with a wrong interface number between two runs touches no file
+    // (its NAMES.DAT is not even read) and leaves the next run as it would be.
     TempDir a, b, c;
     Prepare(a, Example("pipe_in_soft_clay_uscs.txt"));
+    Prepare(b, Example("pipe_in_soft_clay_uscs.txt"));
     Prepare(c, Example("pipe_in_soft_clay_uscs.txt"));
-    const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, c.path});
-    ASSERT_EQ(st.size(), 2u);
+    const std::vector<int> st =
+        Run_LGO_Sequence_In_Child({a.path, "--interface=10008", b.path, "--interface=10009", c.path});
+    ASSERT_EQ(st.size(), 3u);
+    EXPECT_EQ(st[0], 0);
+    EXPECT_EQ(st[1], 99);
+    EXPECT_EQ(st[2], 0);
+    EXPECT_FALSE(File_Exists(b / "report.txt"));
+    EXPECT_FALSE(File_Exists(b / "plot.txt"));
+    EXPECT_FALSE(File_Exists(b / "msgs.txt"));
     EXPECT_EQ(Read_File(a / "plot.txt"), Read_File(c / "plot.txt"));
 }
 
