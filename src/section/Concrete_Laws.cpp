@@ -28,14 +28,44 @@ double Bottom_Fibre_Strain()
     return (NeutralAxisState.rd_NADepth - CurrentSection.rd_Depth) * Current_Curvature();
 }
 
-// Tension branch shared by the section, cover and confined laws: the
-// parabola up to the tensile strength, zero once the concrete has cracked.
-double Tension_Stress(double e)
+// The slices [lo, hi) of the n in use whose stress a concrete law has to
+// work out: every slice while the concrete has not cracked, else the run of
+// slices between the tension slices at either end (a cracked tension slice
+// carries nothing). Every other slice of the table carries nothing.
+void Law_Range(int n, int& lo, int& hi)
+{
+    const double* strain = CurrentSection.SliceStrain.data();
+    lo = 0;
+    hi = n < 0 ? 0 : n;
+    if (!Is_True(CurrentSection.b_ConcreteCracked)) return;
+    while (lo < hi && strain[lo] <= 0.0) ++lo;
+    while (hi > lo && strain[hi - 1] <= 0.0) --hi;
+}
+
+// The parabola f'c (2 r - r^2) at r = |e / eps0| of slices [lo, hi):
+// ratio[i] = e / eps0 and parab[i] its value. Slice by slice the same
+// operations as the laws take one at a time; computed apart from the branches
+// of the laws, the divisions of all slices run side by side.
+void Parabola_Terms(int lo, int hi, double fc, double e0, double* ratio, double* parab)
+{
+    const double* strain = CurrentSection.SliceStrain.data();
+    for (int i = lo; i < hi; ++i) {
+        const double q = strain[i] / e0;
+        const double r = std::fabs(q);
+        ratio[i] = q;
+        parab[i] = fc * (2.0 * r - r * r);
+    }
+}
+
+// Tension branch shared by the section, cover and confined laws at slice i:
+// the parabola up to the tensile strength, zero once the concrete has
+// cracked. parab[i] is f'c (2 r - r^2) at r = |e / eps0|, the tension stress
+// its negative; it is read only while the concrete has not cracked.
+double Tension_Stress(const double* parab, int i)
 {
     CurrentSection_Block& cs = CurrentSection;
     if (!Is_True(cs.b_ConcreteCracked)) {
-        const double r = std::fabs(e / cs.rd_Eps0);
-        const double s = -cs.rd_Fc * (2.0 * r - r * r);
+        const double s = -parab[i];
         if (s < cs.rd_Ft || Is_True(cs.b_TensionCracked)) {
             cs.b_ConcreteCracked = kTrue;
             return 0.0;
@@ -45,32 +75,48 @@ double Tension_Stress(double e)
     return 0.0;
 }
 
+// The slices of a stress table outside [lo, hi) carry nothing.
+void Clear_Outside(FArray<double, kNumSlices>& stress, int lo, int hi)
+{
+    double* out = stress.data();
+    for (int i = 0; i < lo; ++i) out[i] = 0.0;
+    for (int i = hi; i < kNumSlices; ++i) out[i] = 0.0;
+}
+
 // Section and cover concrete: parabola to eps0, straight line down to
 // 0.85 f'c at the crushing strain, token stress beyond.
 void Unconfined_Law(FArray<double, kNumSlices>& stress)
 {
     CurrentSection_Block& cs = CurrentSection;
     const int n = Slice_Count();
-    stress.fill(0.0);
     // Concrete without strength (or without a concrete law) carries nothing.
-    if (!(cs.rd_Fc > 0.0) || !(cs.rd_Eps0 > 0.0)) return;
+    if (!(cs.rd_Fc > 0.0) || !(cs.rd_Eps0 > 0.0)) {
+        stress.fill(0.0);
+        return;
+    }
     const double fc = cs.rd_Fc;
     const double e0 = cs.rd_Eps0;
-    for (int i = 1; i <= n; ++i) {
-        const double e = cs.SliceStrain(i);
+    double ratio[kNumSlices], parab[kNumSlices];
+    int lo, hi;
+    Law_Range(n, lo, hi);
+    Parabola_Terms(lo, hi, fc, e0, ratio, parab);
+    const double* strain = cs.SliceStrain.data();
+    double* out = stress.data();
+    for (int i = lo; i < hi; ++i) {
+        const double e = strain[i];
         double s;
         if (e <= 0.0) {
-            s = Tension_Stress(e);
+            s = Tension_Stress(parab, i);
         } else if (e <= kCrushStrain) {
-            const double r = e / e0;
-            if (r < 1.0) s = fc * (2.0 * r - r * r);
+            if (ratio[i] < 1.0) s = parab[i];
             else if (kCrushStrain > e0) s = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
             else s = fc;   // peak strain at or beyond the crushing strain: no descending branch
         } else {
             s = kCrushedStress;
         }
-        stress(i) = s;
+        out[i] = s;
     }
+    Clear_Outside(stress, lo, hi);
 }
 
 } // namespace
@@ -146,27 +192,42 @@ void Calc_Confined_Concrete_Stress()
     const double eb = Bottom_Fibre_Strain();
     cs.b_ConcreteCracked = (eb < cs.rd_EpsCrack) ? kTrue : kFalse;
     FArray<double, kNumSlices>& stress = SliceStresses.ConfinedConcreteStress;
-    stress.fill(0.0);
-    if (!(cs.rd_Fc > 0.0) || !(cs.rd_Eps0 > 0.0)) return;
+    if (!(cs.rd_Fc > 0.0) || !(cs.rd_Eps0 > 0.0)) {
+        stress.fill(0.0);
+        return;
+    }
     const double r = mp.rd_ManderR;
-    for (int i = 1; i <= n; ++i) {
-        const double e = cs.SliceStrain(i);
+    const double ecc = mp.rd_EpsCC;
+    const double ecu = mp.rd_EpsCU;
+    const double fcc_r = mp.rd_Fcc * r;
+    // The tension parabola of the unconfined concrete, and e / eps_cc.
+    double ratio[kNumSlices], parab[kNumSlices], x[kNumSlices];
+    int lo, hi;
+    Law_Range(n, lo, hi);
+    Parabola_Terms(lo, hi, cs.rd_Fc, cs.rd_Eps0, ratio, parab);
+    const double* strain = cs.SliceStrain.data();
+    if (ecc > 0.0) {
+        for (int i = lo; i < hi; ++i) x[i] = strain[i] / ecc;
+    }
+    double* out = stress.data();
+    for (int i = lo; i < hi; ++i) {
+        const double e = strain[i];
         double s;
         if (e <= 0.0) {
-            s = Tension_Stress(e);
-        } else if (e <= mp.rd_EpsCU) {
-            if (mp.rd_EpsCC > 0.0) {
-                const double x = e / mp.rd_EpsCC;
-                const double den = r - 1.0 + std::pow(x, r);
-                s = (den != 0.0) ? mp.rd_Fcc * r * x / den : 0.0;
+            s = Tension_Stress(parab, i);
+        } else if (e <= ecu) {
+            if (ecc > 0.0) {
+                const double den = r - 1.0 + std::pow(x[i], r);
+                s = (den != 0.0) ? fcc_r * x[i] / den : 0.0;
             } else {
                 s = 0.0;   // no confined parameters
             }
         } else {
             s = kCrushedStress;
         }
-        stress(i) = s;
+        out[i] = s;
     }
+    Clear_Outside(stress, lo, hi);
 }
 
 void Calc_Core_Concrete_Stress()

@@ -48,12 +48,24 @@ double Clamp_Stress(double E, double fy, double e, bool& yielded)
 bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, const FArray<double, kNumSlices>& area, int first,
                        int last, double E, double fy)
 {
-    const CurrentSection_Block& cs = CurrentSection;
     const int n = Slice_Count();
     stress.fill(0.0);
+    const int lo = first < 1 ? 1 : first;
+    const int hi = last < n ? last : n;
+    const double* strain = CurrentSection.SliceStrain.data();
+    const double* a = area.data();
+    double* out = stress.data();
+    // The clamp of Clamp_Stress without branches, so that the slices with
+    // and without steel (a pattern of the bar layout) cost alike.
     bool yielded = false;
-    for (int i = first < 1 ? 1 : first; i <= last && i <= n; ++i)
-        if (area(i) > 0.0) stress(i) = Clamp_Stress(E, fy, cs.SliceStrain(i), yielded);
+    for (int i = lo - 1; i < hi; ++i) {
+        const double s0 = E * strain[i];
+        const double s1 = s0 > fy ? fy : s0;
+        const double s2 = s1 < -fy ? -fy : s1;
+        const bool steel = a[i] > 0.0;
+        out[i] = steel ? s2 : 0.0;
+        yielded |= steel & ((s0 > fy) | (s1 < -fy));
+    }
     return yielded;
 }
 
@@ -126,13 +138,13 @@ void Calc_Steel_Stress()
     const MaterialCodes_Block& M = MaterialCodes;
     const FArray<double, kNumSlices>& area = SliceAreas.BarArea;
     FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
-    stress.fill(0.0);
     const int n = Slice_Count();
     if (cs.i_SteelType == M.i_SteelType_Rebar) {
         if (Clamp_Where_Steel(stress, area, 1, n, cs.rd_BarE, cs.rd_BarFy) && cs.NumBars > 0)
             cs.b_SteelYielded = kTrue;
         return;
     }
+    stress.fill(0.0);
     if (cs.i_SteelType >= M.i_SteelType_PCI250 && cs.i_SteelType <= M.i_SteelType_CFCC) {
         const bool si = cs.i_SectionUnits == 2;
         const int size_code = First_Strand_Size();
@@ -151,7 +163,6 @@ void Calc_Confined_Rebar_Stress()
     const ManderParams_Block& mp = ManderParams;
     const FArray<double, kNumSlices>& area = SliceAreas.BarArea;
     FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
-    stress.fill(0.0);
     const int n = Slice_Count();
     const double E = cs.rd_BarE;
     const double fy = cs.rd_BarFy;
@@ -159,6 +170,7 @@ void Calc_Confined_Rebar_Stress()
     if (!Is_True(mp.b_BarHardening)) {
         yielded = Clamp_Where_Steel(stress, area, 1, n, E, fy);
     } else {
+        stress.fill(0.0);
         const double ey = (E != 0.0) ? fy / E : HUGE_VAL;   // no modulus: no stress, no yield
         const double esh = mp.rd_EpsSH;
         const double esu = mp.rd_EpsSU;
