@@ -85,7 +85,7 @@ void Clear_Outside(FArray<double, kNumSlices>& stress, int lo, int hi)
 
 // Section and cover concrete: parabola to eps0, straight line down to
 // 0.85 f'c at the crushing strain, token stress beyond.
-void Unconfined_Law(FArray<double, kNumSlices>& stress)
+QUIRN_SLICE_LOOPS void Unconfined_Law(FArray<double, kNumSlices>& stress)
 {
     CurrentSection_Block& cs = CurrentSection;
     const int n = Slice_Count();
@@ -102,19 +102,40 @@ void Unconfined_Law(FArray<double, kNumSlices>& stress)
     Parabola_Terms(lo, hi, fc, e0, ratio, parab);
     const double* strain = cs.SliceStrain.data();
     double* out = stress.data();
-    for (int i = lo; i < hi; ++i) {
-        const double e = strain[i];
-        double s;
-        if (e <= 0.0) {
-            s = Tension_Stress(parab, i);
-        } else if (e <= kCrushStrain) {
-            if (ratio[i] < 1.0) s = parab[i];
-            else if (kCrushStrain > e0) s = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
-            else s = fc;   // peak strain at or beyond the crushing strain: no descending branch
-        } else {
-            s = kCrushedStress;
+    if (Is_True(cs.b_ConcreteCracked)) {
+        // Cracked concrete: a tension slice carries nothing and cannot change
+        // the cracking, so the slices are independent and the law is a choice
+        // of values, slice by slice side by side; the descending branch,
+        // which has its own division, follows where it applies.
+        for (int i = lo; i < hi; ++i) {
+            const double e = strain[i];
+            const double p = parab[i];
+            const double up = ratio[i] < 1.0 ? p : fc;
+            const double c = e <= kCrushStrain ? up : kCrushedStress;
+            out[i] = e <= 0.0 ? 0.0 : c;
         }
-        out[i] = s;
+        if (kCrushStrain > e0) {
+            for (int i = lo; i < hi; ++i) {
+                const double e = strain[i];
+                if (e > 0.0 && e <= kCrushStrain && !(ratio[i] < 1.0))
+                    out[i] = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
+            }
+        }
+    } else {
+        for (int i = lo; i < hi; ++i) {
+            const double e = strain[i];
+            double s;
+            if (e <= 0.0) {
+                s = Tension_Stress(parab, i);
+            } else if (e <= kCrushStrain) {
+                if (ratio[i] < 1.0) s = parab[i];
+                else if (kCrushStrain > e0) s = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
+                else s = fc;   // peak strain at or beyond the crushing strain: no descending branch
+            } else {
+                s = kCrushedStress;
+            }
+            out[i] = s;
+        }
     }
     Clear_Outside(stress, lo, hi);
 }
@@ -184,7 +205,7 @@ void Calc_Cover_Concrete_Stress()
     Unconfined_Law(SliceStresses.CoverConcreteStress);
 }
 
-void Calc_Confined_Concrete_Stress()
+QUIRN_SLICE_LOOPS void Calc_Confined_Concrete_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
     const ManderParams_Block& mp = ManderParams;

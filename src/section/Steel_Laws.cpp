@@ -45,27 +45,32 @@ double Clamp_Stress(double E, double fy, double e, bool& yielded)
 // without steel carries no steel stress, and the strain of the concrete there
 // (beyond the bars, inside or outside the ring of a casing) must not raise the
 // yield flag nor stand as the largest steel stress. True when the clamp acted.
-bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, const FArray<double, kNumSlices>& area, int first,
+QUIRN_SLICE_LOOPS bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, const FArray<double, kNumSlices>& area, int first,
                        int last, double E, double fy)
 {
     const int n = Slice_Count();
-    stress.fill(0.0);
-    const int lo = first < 1 ? 1 : first;
+    const int lo = first < 1 ? 0 : first - 1;   // offsets lo..hi-1
     const int hi = last < n ? last : n;
     const double* strain = CurrentSection.SliceStrain.data();
     const double* a = area.data();
     double* out = stress.data();
-    // The clamp of Clamp_Stress without branches, so that the slices with
-    // and without steel (a pattern of the bar layout) cost alike.
-    bool yielded = false;
-    for (int i = lo - 1; i < hi; ++i) {
+    for (int i = 0; i < lo; ++i) out[i] = 0.0;
+    // The clamp of Clamp_Stress by selections alone, so that the slices with
+    // and without steel (a pattern of the bar layout) cost alike and run
+    // side by side; hit(i) = 1 where the clamp acts on steel.
+    double hit[kNumSlices];
+    for (int i = lo; i < hi; ++i) {
         const double s0 = E * strain[i];
         const double s1 = s0 > fy ? fy : s0;
         const double s2 = s1 < -fy ? -fy : s1;
-        const bool steel = a[i] > 0.0;
-        out[i] = steel ? s2 : 0.0;
-        yielded |= steel & ((s0 > fy) | (s1 < -fy));
+        const double ai = a[i];
+        const double clamped = s0 > fy ? 1.0 : (s1 < -fy ? 1.0 : 0.0);
+        out[i] = ai > 0.0 ? s2 : 0.0;
+        hit[i] = ai > 0.0 ? clamped : 0.0;
     }
+    for (int i = hi < lo ? lo : hi; i < kNumSlices; ++i) out[i] = 0.0;
+    bool yielded = false;
+    for (int i = lo; i < hi; ++i) yielded |= hit[i] != 0.0;
     return yielded;
 }
 
@@ -157,7 +162,7 @@ void Calc_Steel_Stress()
     }
 }
 
-void Calc_Confined_Rebar_Stress()
+QUIRN_SLICE_LOOPS void Calc_Confined_Rebar_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
     const ManderParams_Block& mp = ManderParams;
