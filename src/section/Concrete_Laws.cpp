@@ -83,6 +83,26 @@ void Clear_Outside(FArray<double, kNumSlices>& stress, int lo, int hi)
     for (int i = hi; i < kNumSlices; ++i) out[i] = 0.0;
 }
 
+// The unconfined law at slices [lo, hi) but for its descending branch: a
+// tension slice takes the negative parabola when tension_carried, else
+// nothing; a slice in compression up to the crushing strain the parabola
+// below eps0 (f'c beyond: the value when the peak strain lies at or beyond
+// the crushing strain, else replaced by the descending branch); the token
+// stress beyond the crushing strain.
+void Choose_Unconfined(int lo, int hi, bool tension_carried, double fc, const double* ratio, const double* parab,
+                       double* out)
+{
+    const double* strain = CurrentSection.SliceStrain.data();
+    for (int i = lo; i < hi; ++i) {
+        const double e = strain[i];
+        const double p = parab[i];
+        const double up = ratio[i] < 1.0 ? p : fc;
+        const double c = e <= kCrushStrain ? up : kCrushedStress;
+        const double t = tension_carried ? -p : 0.0;
+        out[i] = e <= 0.0 ? t : c;
+    }
+}
+
 // Section and cover concrete: parabola to eps0, straight line down to
 // 0.85 f'c at the crushing strain, token stress beyond.
 QUIRN_SLICE_LOOPS void Unconfined_Law(FArray<double, kNumSlices>& stress)
@@ -102,39 +122,25 @@ QUIRN_SLICE_LOOPS void Unconfined_Law(FArray<double, kNumSlices>& stress)
     Parabola_Terms(lo, hi, fc, e0, ratio, parab);
     const double* strain = cs.SliceStrain.data();
     double* out = stress.data();
-    if (Is_True(cs.b_ConcreteCracked)) {
-        // Cracked concrete: a tension slice carries nothing and cannot change
-        // the cracking, so the slices are independent and the law is a choice
-        // of values, slice by slice side by side; the descending branch,
-        // which has its own division, follows where it applies.
+    // Taken slice by slice, the first tension slice whose parabola falls
+    // below the tensile strength (or any, once the section is marked as
+    // cracked in tension) cracks the concrete: from it on no tension slice
+    // carries anything. That slice found, the slices are independent and
+    // the law is a choice of values, slice by slice side by side; the
+    // descending branch, which has its own division, follows where it applies.
+    int crack = lo;
+    if (!Is_True(cs.b_ConcreteCracked)) {
+        const bool tension_cracked = Is_True(cs.b_TensionCracked);
+        const double ft = cs.rd_Ft;
+        while (crack < hi && !(strain[crack] <= 0.0 && (-parab[crack] < ft || tension_cracked))) ++crack;
+        if (crack < hi) cs.b_ConcreteCracked = kTrue;
+    }
+    Choose_Unconfined(lo, crack, true, fc, ratio, parab, out);
+    Choose_Unconfined(crack, hi, false, fc, ratio, parab, out);
+    if (kCrushStrain > e0) {
         for (int i = lo; i < hi; ++i) {
             const double e = strain[i];
-            const double p = parab[i];
-            const double up = ratio[i] < 1.0 ? p : fc;
-            const double c = e <= kCrushStrain ? up : kCrushedStress;
-            out[i] = e <= 0.0 ? 0.0 : c;
-        }
-        if (kCrushStrain > e0) {
-            for (int i = lo; i < hi; ++i) {
-                const double e = strain[i];
-                if (e > 0.0 && e <= kCrushStrain && !(ratio[i] < 1.0))
-                    out[i] = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
-            }
-        }
-    } else {
-        for (int i = lo; i < hi; ++i) {
-            const double e = strain[i];
-            double s;
-            if (e <= 0.0) {
-                s = Tension_Stress(parab, i);
-            } else if (e <= kCrushStrain) {
-                if (ratio[i] < 1.0) s = parab[i];
-                else if (kCrushStrain > e0) s = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
-                else s = fc;   // peak strain at or beyond the crushing strain: no descending branch
-            } else {
-                s = kCrushedStress;
-            }
-            out[i] = s;
+            if (e > 0.0 && e <= kCrushStrain && !(ratio[i] < 1.0)) out[i] = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
         }
     }
     Clear_Outside(stress, lo, hi);
