@@ -83,20 +83,24 @@ void Clear_Outside(FArray<double, kNumSlices>& stress, int lo, int hi)
     for (int i = hi; i < kNumSlices; ++i) out[i] = 0.0;
 }
 
-// The unconfined law at slices [lo, hi) but for its descending branch: a
-// tension slice takes the negative parabola when tension_carried, else
-// nothing; a slice in compression up to the crushing strain the parabola
-// below eps0 (f'c beyond: the value when the peak strain lies at or beyond
-// the crushing strain, else replaced by the descending branch); the token
-// stress beyond the crushing strain.
-void Choose_Unconfined(int lo, int hi, bool tension_carried, double fc, const double* ratio, const double* parab,
-                       double* out)
+// The unconfined law at slices [lo, hi): a tension slice takes the negative
+// parabola when tension_carried, else nothing; a slice in compression up to
+// the crushing strain the parabola below eps0 and beyond it the descending
+// line (f'c when the peak strain lies at or beyond the crushing strain); the
+// token stress beyond the crushing strain. Every value is worked out at every
+// slice and the law chooses among them: no branches, and the slices side by
+// side.
+void Choose_Unconfined(int lo, int hi, bool tension_carried, double fc, double e0, const double* ratio,
+                       const double* parab, double* out)
 {
     const double* strain = CurrentSection.SliceStrain.data();
+    const bool descending = kCrushStrain > e0;
     for (int i = lo; i < hi; ++i) {
         const double e = strain[i];
         const double p = parab[i];
-        const double up = ratio[i] < 1.0 ? p : fc;
+        const double line = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
+        const double beyond = descending ? line : fc;
+        const double up = ratio[i] < 1.0 ? p : beyond;
         const double c = e <= kCrushStrain ? up : kCrushedStress;
         const double t = tension_carried ? -p : 0.0;
         out[i] = e <= 0.0 ? t : c;
@@ -125,9 +129,7 @@ QUIRN_SLICE_LOOPS void Unconfined_Law(FArray<double, kNumSlices>& stress)
     // Taken slice by slice, the first tension slice whose parabola falls
     // below the tensile strength (or any, once the section is marked as
     // cracked in tension) cracks the concrete: from it on no tension slice
-    // carries anything. That slice found, the slices are independent and
-    // the law is a choice of values, slice by slice side by side; the
-    // descending branch, which has its own division, follows where it applies.
+    // carries anything. That slice found, the slices are independent.
     int crack = lo;
     if (!Is_True(cs.b_ConcreteCracked)) {
         const bool tension_cracked = Is_True(cs.b_TensionCracked);
@@ -135,14 +137,8 @@ QUIRN_SLICE_LOOPS void Unconfined_Law(FArray<double, kNumSlices>& stress)
         while (crack < hi && !(strain[crack] <= 0.0 && (-parab[crack] < ft || tension_cracked))) ++crack;
         if (crack < hi) cs.b_ConcreteCracked = kTrue;
     }
-    Choose_Unconfined(lo, crack, true, fc, ratio, parab, out);
-    Choose_Unconfined(crack, hi, false, fc, ratio, parab, out);
-    if (kCrushStrain > e0) {
-        for (int i = lo; i < hi; ++i) {
-            const double e = strain[i];
-            if (e > 0.0 && e <= kCrushStrain && !(ratio[i] < 1.0)) out[i] = fc - 0.15 * fc * (e - e0) / (kCrushStrain - e0);
-        }
-    }
+    Choose_Unconfined(lo, crack, true, fc, e0, ratio, parab, out);
+    Choose_Unconfined(crack, hi, false, fc, e0, ratio, parab, out);
     Clear_Outside(stress, lo, hi);
 }
 
