@@ -57,22 +57,25 @@ void Parabola_Terms(int lo, int hi, double fc, double e0, double* ratio, double*
     }
 }
 
-// Tension branch shared by the section, cover and confined laws at slice i:
-// the parabola up to the tensile strength, zero once the concrete has
-// cracked. parab[i] is f'c (2 r - r^2) at r = |e / eps0|, the tension stress
-// its negative; it is read only while the concrete has not cracked.
-double Tension_Stress(const double* parab, int i)
+// Tension branch shared by the section, cover and confined laws: taken
+// slice by slice, a tension slice carries the negative parabola f'c (2 r -
+// r^2), r = |e / eps0|, until the first whose value falls below the tensile
+// strength (or any, once the section is marked as cracked in tension) cracks
+// the concrete; from that slice on no tension slice carries anything. Returns
+// the offset of that slice in [lo, hi), lo when the concrete had cracked
+// before, hi when it does not crack, and marks the concrete cracked. With it
+// known the slices of a law are independent.
+int First_Cracked_Slice(int lo, int hi, const double* parab)
 {
     CurrentSection_Block& cs = CurrentSection;
-    if (!Is_True(cs.b_ConcreteCracked)) {
-        const double s = -parab[i];
-        if (s < cs.rd_Ft || Is_True(cs.b_TensionCracked)) {
-            cs.b_ConcreteCracked = kTrue;
-            return 0.0;
-        }
-        return s;
-    }
-    return 0.0;
+    if (Is_True(cs.b_ConcreteCracked)) return lo;
+    const double* strain = cs.SliceStrain.data();
+    const bool tension_cracked = Is_True(cs.b_TensionCracked);
+    const double ft = cs.rd_Ft;
+    int crack = lo;
+    while (crack < hi && !(strain[crack] <= 0.0 && (-parab[crack] < ft || tension_cracked))) ++crack;
+    if (crack < hi) cs.b_ConcreteCracked = kTrue;
+    return crack;
 }
 
 // The slices of a stress table outside [lo, hi) carry nothing.
@@ -107,6 +110,29 @@ void Choose_Unconfined(int lo, int hi, bool tension_carried, double fc, double e
     }
 }
 
+// The confined law at slices [lo, hi), power(i) = x^r in compression up to
+// the ultimate strain: a tension slice takes the negative parabola of the
+// unconfined concrete when tension_carried, else nothing; a slice in
+// compression up to the ultimate strain f'cc r x / (r - 1 + x^r) (nothing
+// without confined parameters, or where the denominator vanishes); the token
+// stress beyond. Chosen among values worked out at every slice, as in
+// Choose_Unconfined.
+void Choose_Confined(int lo, int hi, bool tension_carried, double ecc, double ecu, double r, double fcc_r,
+                     const double* x, const double* power, const double* parab, double* out)
+{
+    const double* strain = CurrentSection.SliceStrain.data();
+    for (int i = lo; i < hi; ++i) {
+        const double e = strain[i];
+        const double den = r - 1.0 + power[i];
+        const double q = fcc_r * x[i] / den;
+        const double mander = den != 0.0 ? q : 0.0;
+        const double compression = ecc > 0.0 ? mander : 0.0;
+        const double c = e <= ecu ? compression : kCrushedStress;
+        const double t = tension_carried ? -parab[i] : 0.0;
+        out[i] = e <= 0.0 ? t : c;
+    }
+}
+
 // Section and cover concrete: parabola to eps0, straight line down to
 // 0.85 f'c at the crushing strain, token stress beyond.
 QUIRN_SLICE_LOOPS void Unconfined_Law(FArray<double, kNumSlices>& stress)
@@ -124,19 +150,8 @@ QUIRN_SLICE_LOOPS void Unconfined_Law(FArray<double, kNumSlices>& stress)
     int lo, hi;
     Law_Range(n, lo, hi);
     Parabola_Terms(lo, hi, fc, e0, ratio, parab);
-    const double* strain = cs.SliceStrain.data();
     double* out = stress.data();
-    // Taken slice by slice, the first tension slice whose parabola falls
-    // below the tensile strength (or any, once the section is marked as
-    // cracked in tension) cracks the concrete: from it on no tension slice
-    // carries anything. That slice found, the slices are independent.
-    int crack = lo;
-    if (!Is_True(cs.b_ConcreteCracked)) {
-        const bool tension_cracked = Is_True(cs.b_TensionCracked);
-        const double ft = cs.rd_Ft;
-        while (crack < hi && !(strain[crack] <= 0.0 && (-parab[crack] < ft || tension_cracked))) ++crack;
-        if (crack < hi) cs.b_ConcreteCracked = kTrue;
-    }
+    const int crack = First_Cracked_Slice(lo, hi, parab);
     Choose_Unconfined(lo, crack, true, fc, e0, ratio, parab, out);
     Choose_Unconfined(crack, hi, false, fc, e0, ratio, parab, out);
     Clear_Outside(stress, lo, hi);
@@ -229,27 +244,17 @@ QUIRN_SLICE_LOOPS void Calc_Confined_Concrete_Stress()
     Law_Range(n, lo, hi);
     Parabola_Terms(lo, hi, cs.rd_Fc, cs.rd_Eps0, ratio, parab);
     const double* strain = cs.SliceStrain.data();
-    if (ecc > 0.0) {
-        for (int i = lo; i < hi; ++i) x[i] = strain[i] / ecc;
-    }
-    double* out = stress.data();
+    // x^r only where the law takes it (the slices in compression up to the
+    // ultimate strain), one call at a time.
+    for (int i = lo; i < hi; ++i) x[i] = ecc > 0.0 ? strain[i] / ecc : 0.0;
+    double power[kNumSlices];
     for (int i = lo; i < hi; ++i) {
         const double e = strain[i];
-        double s;
-        if (e <= 0.0) {
-            s = Tension_Stress(parab, i);
-        } else if (e <= ecu) {
-            if (ecc > 0.0) {
-                const double den = r - 1.0 + std::pow(x[i], r);
-                s = (den != 0.0) ? fcc_r * x[i] / den : 0.0;
-            } else {
-                s = 0.0;   // no confined parameters
-            }
-        } else {
-            s = kCrushedStress;
-        }
-        out[i] = s;
+        power[i] = (e > 0.0 && e <= ecu && ecc > 0.0) ? std::pow(x[i], r) : 0.0;
     }
+    const int crack = First_Cracked_Slice(lo, hi, parab);
+    Choose_Confined(lo, crack, true, ecc, ecu, r, fcc_r, x, power, parab, stress.data());
+    Choose_Confined(crack, hi, false, ecc, ecu, r, fcc_r, x, power, parab, stress.data());
     Clear_Outside(stress, lo, hi);
 }
 
