@@ -69,9 +69,9 @@ QUIRN_SLICE_LOOPS bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, con
         hit[i] = ai > 0.0 ? clamped : 0.0;
     }
     for (int i = hi < lo ? lo : hi; i < kNumSlices; ++i) out[i] = 0.0;
-    bool yielded = false;
-    for (int i = lo; i < hi; ++i) yielded |= hit[i] != 0.0;
-    return yielded;
+    for (int i = lo; i < hi; ++i)
+        if (hit[i] != 0.0) return true;
+    return false;
 }
 
 // Size code of the first strand of the current section.
