@@ -33,10 +33,17 @@ void Find_Neutral_Axis(int& k)
     double P = cs.MCThrust(k);
     const double D = cs.rd_Depth;
 
-    // Start evaluation at mid-depth (sets the cracking and yield flags).
+    // Start evaluation at mid-depth (sets the cracking and yield flags). Of
+    // it only the yield of the steel outlasts the iteration below, whose
+    // every evaluation sets the cracking flag, the stresses and the forces
+    // anew: the steel laws alone give it. A run already in error stops here
+    // with the whole evaluation at mid-depth.
     double mid = 0.5 * D;
-    Compute_Axial_Thrust_Force(mid);
-    if (RunState.i_Error_Code > 0) return;
+    Mark_Steel_Yield(mid);
+    if (RunState.i_Error_Code > 0) {
+        Compute_Axial_Thrust_Force(mid);
+        return;
+    }
 
     const bool us = cs.i_SectionUnits == 1;
     const double h = us ? 1.0e-7 : 2.54e-9;

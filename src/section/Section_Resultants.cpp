@@ -243,6 +243,20 @@ void Compute_Axial_Thrust_Force(const double& c)
     t.TotalAxialForce = total;
 }
 
+void Mark_Steel_Yield(const double& c)
+{
+    Calc_Slice_Strains(Current_Curvature(), c);
+    const Kind_Sequence* q = Sequence_of_Kind(CurrentSection.i_SectionKind);
+    if (q == nullptr) return;
+    const Section_Step steel_laws[] = {Calc_Steel_Stress, Calc_Confined_Rebar_Stress, Calc_Casing_Stress,
+                                       Calc_Core_Steel_Stress, Calc_HPile_Stress};
+    for (Section_Step step : q->steps) {
+        for (Section_Step law : steel_laws) {
+            if (step != nullptr && step == law) step();
+        }
+    }
+}
+
 void Compute_Rebar_Force()
 {
     SectionForceTotals.ForceBars =
