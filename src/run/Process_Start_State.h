@@ -26,12 +26,14 @@ struct Record_Table<FArray<T, N, Lo>> : std::true_type {
     using Record = T;
 };
 
-// Puts value back to start (both of a trivially copyable type) when any of
-// its bytes differs; a value already at its start is left untouched.
+// Puts the bytes of start back into value (both of a trivially copyable
+// type) when any of them differs; a value already at its start is left
+// untouched.
 template <typename T>
 void Copy_If_Changed(T& value, const T& start)
 {
-    if (std::memcmp(static_cast<const void*>(&value), static_cast<const void*>(&start), sizeof(T)) != 0) value = start;
+    if (std::memcmp(static_cast<const void*>(&value), static_cast<const void*>(&start), sizeof(T)) != 0)
+        std::memcpy(static_cast<void*>(&value), static_cast<const void*>(&start), sizeof(T));
 }
 
 } // namespace start_state_detail
