@@ -11,12 +11,20 @@
 #include "data/ManderParams.h"
 #include "data/MaterialCodes.h"
 #include "data/NeutralAxisState.h"
+#include "data/SliceAreas.h"
+#include "data/SliceForces.h"
 #include "data/SliceStresses.h"
 #include "section/Current_Slices.h"
 
 namespace quirn {
 
 namespace {
+
+// The confined law leaves out the slices without confined area (see
+// Leave_Out_Confined_Stress_Without_Area), and has left some out since the
+// last completion.
+bool g_leave_out_without_area = false;
+bool g_left_out = false;
 
 constexpr double kKsiToKPa = 6894.757291;
 constexpr double kCrushStrain = 0.0038;     // strain beyond which concrete is crushed
@@ -248,9 +256,16 @@ QUIRN_SLICE_LOOPS void Calc_Confined_Concrete_Stress()
     // ultimate strain), one call at a time.
     for (int i = lo; i < hi; ++i) x[i] = ecc > 0.0 ? strain[i] / ecc : 0.0;
     double power[kNumSlices];
+    const double* area = SliceAreas.ConfinedConcreteArea.data();
     for (int i = lo; i < hi; ++i) {
         const double e = strain[i];
-        power[i] = (e > 0.0 && e <= ecu && ecc > 0.0) ? std::pow(x[i], r) : 0.0;
+        const bool mander = e > 0.0 && e <= ecu && ecc > 0.0;
+        if (mander && g_leave_out_without_area && area[i] == 0.0) {
+            g_left_out = true;
+            power[i] = 1.0 - r;   // the denominator vanishes: no stress for now
+        } else {
+            power[i] = mander ? std::pow(x[i], r) : 0.0;
+        }
     }
     const int crack = First_Cracked_Slice(lo, hi, parab);
     Choose_Confined(lo, crack, true, ecc, ecu, r, fcc_r, x, power, parab, stress.data());
@@ -292,6 +307,33 @@ void Calc_Core_Concrete_Stress()
             s = kCrushedStress;
         }
         stress(i) = s;
+    }
+}
+
+void Leave_Out_Confined_Stress_Without_Area(bool leave_out) { g_leave_out_without_area = leave_out; }
+
+void Complete_Confined_Stress()
+{
+    if (!g_left_out) return;
+    g_left_out = false;
+    const CurrentSection_Block& cs = CurrentSection;
+    const ManderParams_Block& mp = ManderParams;
+    const int n = Slice_Count();
+    const double r = mp.rd_ManderR;
+    const double ecc = mp.rd_EpsCC;
+    const double ecu = mp.rd_EpsCU;
+    const double fcc_r = mp.rd_Fcc * r;
+    const double* strain = cs.SliceStrain.data();
+    const double* area = SliceAreas.ConfinedConcreteArea.data();
+    double* stress = SliceStresses.ConfinedConcreteStress.data();
+    double* force = SliceForces.ConfinedConcreteForce.data();
+    for (int i = 0; i < n; ++i) {
+        const double e = strain[i];
+        if (!(e > 0.0 && e <= ecu && ecc > 0.0 && area[i] == 0.0)) continue;
+        const double x = e / ecc;
+        const double den = r - 1.0 + std::pow(x, r);
+        stress[i] = den != 0.0 ? fcc_r * x / den : 0.0;
+        force[i] = stress[i] * area[i];
     }
 }
 

@@ -12,6 +12,7 @@
 #include "data/SectionForceTotals.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "section/Concrete_Laws.h"
 #include "section/Section_Analysis.h"
 #include "section/Section_Resultants.h"
 
@@ -23,8 +24,25 @@ double Calc_Axial_Force_Residual(double& c, double& P)
     return SectionForceTotals.TotalAxialForce - P;
 }
 
+namespace {
+
+// The confined law leaves out what only the point found needs while the
+// neutral axis is sought, and completes it for the last evaluation when the
+// search ends, however it ends.
+struct Confined_Stress_Completion {
+    Confined_Stress_Completion() { Leave_Out_Confined_Stress_Without_Area(true); }
+    ~Confined_Stress_Completion()
+    {
+        Leave_Out_Confined_Stress_Without_Area(false);
+        Complete_Confined_Stress();
+    }
+};
+
+} // namespace
+
 void Find_Neutral_Axis(int& k)
 {
+    const Confined_Stress_Completion completion;
     CurrentSection_Block& cs = CurrentSection;
     MomentCurvatureResults_Block& mc = MomentCurvatureResults;
     NeutralAxisState_Block& na = NeutralAxisState;

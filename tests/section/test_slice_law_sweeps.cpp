@@ -8,7 +8,9 @@
 // section cracked in tension, with and without the descending line, and with
 // slices without steel. And the start of the neutral-axis iteration at
 // mid-depth, of which only the steel laws are taken, marks the yield of the
-// steel as the whole evaluation does and leaves the iteration the same state.
+// steel as the whole evaluation does and leaves the iteration the same state;
+// the confined stresses left out during the iteration, completed, are those
+// of the whole law.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -224,6 +226,45 @@ TEST_F(SliceLawSweeps, ConfinedLawMatchesTheLawTakenSlice_by_Slice)
         ASSERT_TRUE(Same_Bits(SliceStresses.ConfinedConcreteStress, want)) << "run " << run;
         ASSERT_EQ(CurrentSection.b_ConcreteCracked, want_cracked) << "run " << run;
     }
+}
+
+// While the neutral axis is sought the confined law leaves out the slices
+// without confined area; completed, the stresses and the forces are those of
+// the whole law, and the zone sums were the same all along.
+TEST_F(SliceLawSweeps, ConfinedStressLeftOutAndCompletedIsTheWholeLaw)
+{
+    NeutralAxisState.rd_NADepth = 10.0;
+    int left_out = 0;
+    for (int run = 0; run < 2000; ++run) {
+        Random_Strains(run % 3 == 0 ? 1 : 0);
+        MomentCurvatureResults.MCCurvature(1, 1) = run % 4 == 0 ? 1.0 : -1.0e-9;
+        for (int i = 1; i <= kNumSlices; ++i) {
+            SliceAreas.ConfinedConcreteArea(i) = (i > 8 && i <= 92 && gen() % 10 != 0) ? 1.5 : 0.0;
+            SliceAreas.CoverConcreteArea(i) = 0.5;
+        }
+        const Logical start_cracked = run % 4 == 0 ? kTrue : kFalse;
+
+        CurrentSection.b_ConcreteCracked = start_cracked;
+        Calc_Confined_Concrete_Stress();
+        Calc_Cover_Concrete_Stress();
+        Compute_Concrete_Force();
+        const SliceStresses_Block stresses = SliceStresses;
+        const SliceForces_Block forces = SliceForces;
+        const SectionForceTotals_Block totals = SectionForceTotals;
+
+        CurrentSection.b_ConcreteCracked = start_cracked;
+        Leave_Out_Confined_Stress_Without_Area(true);
+        Calc_Confined_Concrete_Stress();
+        Calc_Cover_Concrete_Stress();
+        Compute_Concrete_Force();
+        Leave_Out_Confined_Stress_Without_Area(false);
+        ASSERT_EQ(std::memcmp(&SectionForceTotals, &totals, sizeof totals), 0) << "run " << run;
+        left_out += std::memcmp(&SliceStresses, &stresses, sizeof stresses) != 0 ? 1 : 0;
+        Complete_Confined_Stress();
+        ASSERT_EQ(std::memcmp(&SliceStresses, &stresses, sizeof stresses), 0) << "run " << run;
+        ASSERT_EQ(std::memcmp(&SliceForces, &forces, sizeof forces), 0) << "run " << run;
+    }
+    EXPECT_GT(left_out, 100);
 }
 
 TEST_F(SliceLawSweeps, BarClampAndYieldMatchTheLawTakenSlice_by_Slice)
