@@ -89,17 +89,29 @@ OutUnit& OutUnit::operator<<(const NumField& f)
     return *this;
 }
 
-void OutUnit::put(const std::string& s)
+void OutUnit::put(const char* s, std::size_t n)
 {
     if (pos_ == (int)line_.size()) {
-        line_.append(s);
-        pos_ += (int)s.size();
+        line_.append(s, n);
+        pos_ += (int)n;
         return;
     }
     // Overwrites from the current column (a tab may have moved it left).
     if ((int)line_.size() < pos_) line_.append(pos_ - line_.size(), ' ');
-    line_.replace(pos_, std::min(s.size(), line_.size() - pos_), s);
-    pos_ += (int)s.size();
+    line_.replace(pos_, std::min(n, line_.size() - pos_), s, n);
+    pos_ += (int)n;
+}
+
+OutUnit& OutUnit::operator<<(Blanks b)
+{
+    if (b.n <= 0) return *this;
+    if (pos_ == (int)line_.size()) {
+        line_.append((std::size_t)b.n, ' ');
+        pos_ += b.n;
+    } else {
+        put(std::string((std::size_t)b.n, ' '));
+    }
+    return *this;
 }
 
 FILE* OutUnit::stream()

@@ -8,7 +8,9 @@
 // what is written (a full disk) is remembered as failed, in the order the
 // failures were found.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "report/Number_Format.h"
@@ -40,14 +42,16 @@ struct Blanks {
 class OutUnit {
 public:
     explicit OutUnit(int number) : number_(number) {}
-    OutUnit& operator<<(const std::string& s) { put(s); return *this; }
-    OutUnit& operator<<(const char* s) { put(s); return *this; }
+    OutUnit& operator<<(const std::string& s) { put(s.data(), s.size()); return *this; }
+    OutUnit& operator<<(const char* s) { put(s, std::strlen(s)); return *this; }
     OutUnit& operator<<(const NumField& f);
     OutUnit& operator<<(Tab t);
-    OutUnit& operator<<(Blanks b) { if (b.n > 0) put(std::string(b.n, ' ')); return *this; }
+    OutUnit& operator<<(Blanks b);
     OutUnit& operator<<(EndLine) { end_line(); return *this; }
 
-    void put(const std::string& s);
+    void put(const std::string& s) { put(s.data(), s.size()); }
+    // The n characters at s, from the current column.
+    void put(const char* s, std::size_t n);
     void end_line();
     bool line_open() const { return !line_.empty() || pos_ > 0; }
     int column() const { return pos_ + 1; }

@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace quirn {
@@ -41,14 +42,42 @@ constexpr unsigned long long kPow10Int[16] = {1ULL,
 
 // Longest digit text of one conversion; a longer one makes the field asterisks.
 constexpr int kMaxText = 511;
+// Widest field put together in a buffer on the stack before it is appended.
+constexpr int kShortField = 64;
 
-// Writes r as exactly n decimal digits (leading zeros) at p.
+// The two-digit groups 00 to 99.
+constexpr char kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes r as exactly n decimal digits (leading zeros) at p, two digits a step.
 void Put_Digits(char* p, unsigned long long r, int n)
 {
-    for (int k = n - 1; k >= 0; --k) {
-        p[k] = (char)('0' + r % 10);
-        r /= 10;
+    int k = n;
+    while (k >= 2) {
+        const unsigned q = (unsigned)(r % 100);
+        r /= 100;
+        k -= 2;
+        p[k] = kDigitPairs[2 * q];
+        p[k + 1] = kDigitPairs[2 * q + 1];
     }
+    if (k == 1) p[0] = (char)('0' + r % 10);
+}
+
+// The exponent e of a > 0 finite with a in [2^(e-1), 2^e), as frexp gives
+// it: read from the bits of a normal value.
+int Binary_Exponent(double a)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &a, sizeof b);
+    const int biased = (int)((b >> 52) & 0x7ff);
+    if (biased == 0) {
+        int e = 0;
+        std::frexp(a, &e);  // subnormal
+        return e;
+    }
+    return biased - 1022;
 }
 
 // Rounds a product s >= 0 (within half a unit in its last place of the exact
@@ -56,11 +85,12 @@ void Put_Digits(char* p, unsigned long long r, int n)
 // point for the rounding of the exact value to be certain.
 bool Round_Product(double s, unsigned long long& r)
 {
-    const double fl = std::floor(s);
-    const double frac = s - fl;  // exact: s < 2^53
+    // s < 2^50 (both callers): the integer part converts exactly.
+    const unsigned long long ip = (unsigned long long)s;
+    const double frac = s - (double)ip;  // exact: s < 2^53
     const double guard = (s < 1.0 ? 1.0 : s) * 0x1p-50;  // four units in the last place
     if (std::fabs(frac - 0.5) <= guard) return false;
-    r = (unsigned long long)fl + (frac > 0.5 ? 1 : 0);
+    r = ip + (frac > 0.5 ? 1 : 0);
     return true;
 }
 
@@ -102,9 +132,10 @@ int Fixed_Text(double a, int d, char* buf)
 int Exponent_Digits(double a, int d, char* digits, int& exp10)
 {
     if (d <= 15) {
-        int e2 = 0;
-        std::frexp(a, &e2);                                    // a in [2^(e2-1), 2^e2)
-        int E = (int)std::floor((e2 - 1) * 0.30102999566398120);  // 10^E <= a, or one less
+        int e2 = Binary_Exponent(a);                           // a in [2^(e2-1), 2^e2)
+        const double e10 = (e2 - 1) * 0.30102999566398120;
+        int E = (int)e10;                                      // 10^E <= a, or one less
+        if (E > e10) --E;                                      // the floor of e10
         for (int tries = 0; tries < 3; ++tries) {
             const int sh = d - 1 - E;                          // a 10^sh has d digits before the point
             if (sh > 22 || sh < -22) break;
@@ -145,6 +176,12 @@ void Put_Right(std::string& out, const char* text, int n, int w)
         out.append(text, (size_t)n);
     } else if (n > w) {
         out.append((size_t)w, '*');
+    } else if (w <= kShortField) {
+        // The blanks and the text in one piece.
+        char field[kShortField];
+        std::memset(field, ' ', (size_t)(w - n));
+        std::memcpy(field + (w - n), text, (size_t)n);
+        out.append(field, (size_t)w);
     } else {
         out.append((size_t)(w - n), ' ');
         out.append(text, (size_t)n);

@@ -2,8 +2,6 @@
 // spacing (see Depth_Compare.h).
 #include "run/Depth_Compare.h"
 
-#include <cmath>
-
 #include "data/AnalysisControl.h"
 #include "data/PYCurveState.h"
 
@@ -25,11 +23,5 @@ double fn_Depth_Tolerance()
     const double h = (increments > 0 && length > 0.0) ? length / increments : 1.0;
     return kSpacingFraction * h;
 }
-
-bool Depth_Is_On(double z, double boundary) { return std::fabs(z - boundary) <= fn_Depth_Tolerance(); }
-
-bool Depth_Is_Above(double z, double boundary) { return z < boundary - fn_Depth_Tolerance(); }
-
-bool Depth_Is_Below(double z, double boundary) { return z > boundary + fn_Depth_Tolerance(); }
 
 } // namespace quirn

@@ -12,6 +12,8 @@
 // input of the same pile decide alike.
 #pragma once
 
+#include <cmath>
+
 namespace quirn {
 
 // The tolerance of every position-to-boundary comparison: 1e-6 h, h being the
@@ -19,11 +21,20 @@ namespace quirn {
 // the input is echoed); one millionth of a length unit when the pile has no
 // length or no increments yet.
 double fn_Depth_Tolerance();
-// z lies on the boundary: |z - boundary| <= tolerance.
-bool Depth_Is_On(double z, double boundary);
+
+// The comparisons with a tolerance tol the caller took from
+// fn_Depth_Tolerance once, for a lookup that compares one position with
+// many boundaries (every node, every solution pass).
+// z lies on the boundary: |z - boundary| <= tol.
+inline bool Depth_Is_On(double z, double boundary, double tol) { return std::fabs(z - boundary) <= tol; }
 // z lies above the boundary (shallower, and not on it).
-bool Depth_Is_Above(double z, double boundary);
+inline bool Depth_Is_Above(double z, double boundary, double tol) { return z < boundary - tol; }
 // z lies below the boundary (deeper, and not on it).
-bool Depth_Is_Below(double z, double boundary);
+inline bool Depth_Is_Below(double z, double boundary, double tol) { return z > boundary + tol; }
+
+// The same with the tolerance of the moment.
+inline bool Depth_Is_On(double z, double boundary) { return Depth_Is_On(z, boundary, fn_Depth_Tolerance()); }
+inline bool Depth_Is_Above(double z, double boundary) { return Depth_Is_Above(z, boundary, fn_Depth_Tolerance()); }
+inline bool Depth_Is_Below(double z, double boundary) { return Depth_Is_Below(z, boundary, fn_Depth_Tolerance()); }
 
 } // namespace quirn

@@ -156,11 +156,12 @@ void Update_Nodal_EI(int& k, double& p_table)
     int m = i_NumSections;
     if (m > kMaxSections) m = kMaxSections;
     int s = 1;
+    const double tol = fn_Depth_Tolerance();  // the pile and its nodes stay as they are through the pass
     for (int i = 1; i <= N; ++i) {
         int own = A.Section_of_Node(i);
         if (own >= 1 && own <= kMaxSections && PileSectionRecords(own).i_SectionType == 11) continue;
         for (int t = 1; t <= m; ++t) {
-            if (!Depth_Is_Below(A.X_Node(i), PilePropertyPoints.XPileProp(2 * t))) { s = t; break; }
+            if (!Depth_Is_Below(A.X_Node(i), PilePropertyPoints.XPileProp(2 * t), tol)) { s = t; break; }
         }
         Compute_Node_Forces(i);
         if (uscs) A.M_Node(i) /= 1000.0;

@@ -97,6 +97,7 @@ void Compute_Pile_Properties_at_Depth_X(double& x)
     int n = P.i_NumPileProps;
     if (n > kMaxPileProps) n = kMaxPileProps;
     if (n < 1) return;
+    const double tol = fn_Depth_Tolerance();
 
     // A position on a property point (within the depth tolerance) takes that
     // point's values, the fifth one (pole diameter) included, so that the
@@ -104,9 +105,9 @@ void Compute_Pile_Properties_at_Depth_X(double& x)
     // end of a section, those of the upper section.
     int j = 0;
     for (int k = 2; k <= n; ++k) {
-        if (!Depth_Is_Below(x, P.XPileProp(k))) { j = k; break; }
+        if (!Depth_Is_Below(x, P.XPileProp(k), tol)) { j = k; break; }
     }
-    if (j == 0 || Depth_Is_On(x, P.XPileProp(n))) {
+    if (j == 0 || Depth_Is_On(x, P.XPileProp(n), tol)) {
         S.rd_Width_at_X = P.BPileProp(n);
         S.rd_Inertia_at_X = P.IPileProp(n);
         S.rd_Area_at_X = P.APileProp(n);
@@ -114,7 +115,7 @@ void Compute_Pile_Properties_at_Depth_X(double& x)
         S.rd_Fibre_Depth_at_X = P.CPileProp(n);
         return;
     }
-    if (Depth_Is_On(x, P.XPileProp(j))) {
+    if (Depth_Is_On(x, P.XPileProp(j), tol)) {
         S.rd_Width_at_X = P.BPileProp(j);
         S.rd_Inertia_at_X = P.IPileProp(j);
         S.rd_Area_at_X = P.APileProp(j);

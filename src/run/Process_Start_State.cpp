@@ -8,6 +8,8 @@
 // call to the next, must be added here.
 #include "run/Process_Start_State.h"
 
+#include <cstdint>
+
 #include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
 #include "data/AxialThrustTable.h"
@@ -71,6 +73,26 @@
 #include "soil/Layering_Correction.h"
 
 namespace quirn {
+
+void Clear_Nonzero_Bytes(void* p, std::size_t n)
+{
+    // Page by page: a page with a byte that is not zero is cleared whole.
+    constexpr std::size_t kPage = 4096;
+    unsigned char* bytes = static_cast<unsigned char*>(p);
+    for (std::size_t at = 0; at < n; at += kPage) {
+        unsigned char* page = bytes + at;
+        const std::size_t len = n - at < kPage ? n - at : kPage;
+        std::size_t k = 0;
+        bool zero = true;
+        for (; zero && k + sizeof(std::uint64_t) <= len; k += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, page + k, sizeof word);
+            zero = word == 0;
+        }
+        for (; zero && k < len; ++k) zero = page[k] == 0;
+        if (!zero) std::memset(page, 0, len);
+    }
+}
 
 void Restore_Process_Start_State()
 {

@@ -6,6 +6,18 @@
 #include "data/CurrentSection.h"
 #include "data/MomentCurvatureResults.h"
 
+// The loops over the slices of the material laws and the section sums are
+// compiled twice, for the x86-64 baseline and for AVX2, and the processor
+// takes the AVX2 build when it has it: twice the slices in one instruction.
+// AVX2 brings no fused multiply-add, so every slice gets the same operations
+// in the same order, and the same bits, either way (QUIRN_BASELINE_ONLY
+// builds the baseline alone).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QUIRN_BASELINE_ONLY)
+#define QUIRN_SLICE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUIRN_SLICE_LOOPS
+#endif
+
 namespace quirn {
 
 // Slices of the current section, limited to the slice table.

@@ -182,17 +182,23 @@ bool Prepare_Thrust_Levels(double Pc, double Pt)
     return true;
 }
 
+// Largest value of a slice table (the first of equal ones; a comparison with
+// not-a-number keeps the value before).
 double Largest(const FArray<double, kNumSlices>& a)
 {
-    double v = a(1);
-    for (int i = 2; i <= kNumSlices; ++i) v = std::max(v, a(i));
+    const double* p = a.data();
+    double v = p[0];
+    for (int i = 1; i < kNumSlices; ++i) v = std::max(v, p[i]);
     return v;
 }
 
+// Value of largest magnitude of a slice table (the first of equal magnitudes).
 double Largest_Magnitude(const FArray<double, kNumSlices>& a)
 {
-    double v = a(1);
-    for (int i = 2; i <= kNumSlices; ++i) if (std::fabs(a(i)) > std::fabs(v)) v = a(i);
+    const double* p = a.data();
+    double v = p[0];
+    for (int i = 1; i < kNumSlices; ++i)
+        if (std::fabs(p[i]) > std::fabs(v)) v = p[i];
     return v;
 }
 

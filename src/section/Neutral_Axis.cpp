@@ -12,6 +12,7 @@
 #include "data/SectionForceTotals.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "section/Concrete_Laws.h"
 #include "section/Section_Analysis.h"
 #include "section/Section_Resultants.h"
 
@@ -23,8 +24,25 @@ double Calc_Axial_Force_Residual(double& c, double& P)
     return SectionForceTotals.TotalAxialForce - P;
 }
 
+namespace {
+
+// The confined law leaves out what only the point found needs while the
+// neutral axis is sought, and completes it for the last evaluation when the
+// search ends, however it ends.
+struct Confined_Stress_Completion {
+    Confined_Stress_Completion() { Leave_Out_Confined_Stress_Without_Area(true); }
+    ~Confined_Stress_Completion()
+    {
+        Leave_Out_Confined_Stress_Without_Area(false);
+        Complete_Confined_Stress();
+    }
+};
+
+} // namespace
+
 void Find_Neutral_Axis(int& k)
 {
+    const Confined_Stress_Completion completion;
     CurrentSection_Block& cs = CurrentSection;
     MomentCurvatureResults_Block& mc = MomentCurvatureResults;
     NeutralAxisState_Block& na = NeutralAxisState;
@@ -33,10 +51,17 @@ void Find_Neutral_Axis(int& k)
     double P = cs.MCThrust(k);
     const double D = cs.rd_Depth;
 
-    // Start evaluation at mid-depth (sets the cracking and yield flags).
+    // Start evaluation at mid-depth (sets the cracking and yield flags). Of
+    // it only the yield of the steel outlasts the iteration below, whose
+    // every evaluation sets the cracking flag, the stresses and the forces
+    // anew: the steel laws alone give it. A run already in error stops here
+    // with the whole evaluation at mid-depth.
     double mid = 0.5 * D;
-    Compute_Axial_Thrust_Force(mid);
-    if (RunState.i_Error_Code > 0) return;
+    Mark_Steel_Yield(mid);
+    if (RunState.i_Error_Code > 0) {
+        Compute_Axial_Thrust_Force(mid);
+        return;
+    }
 
     const bool us = cs.i_SectionUnits == 1;
     const double h = us ? 1.0e-7 : 2.54e-9;

@@ -23,7 +23,7 @@ using SliceArray = FArray<double, kNumSlices>;
 static_assert(SliceArray::lo == 1, "slice i is stored at offset i - 1");
 
 // Forces stress x area of slices lo..hi (only those in use) into force; returns their sum.
-double Slice_Force_Sum(SliceArray& force, const SliceArray& stress, const SliceArray& area, int lo, int hi)
+QUIRN_SLICE_LOOPS double Slice_Force_Sum(SliceArray& force, const SliceArray& stress, const SliceArray& area, int lo, int hi)
 {
     // The slices in use of lo..hi lie within the tables: the loop runs on
     // the storage directly (slice i at offset i - 1; this sum is taken at
@@ -80,7 +80,7 @@ void Compute_Concrete_Force_One_Zone()
 // Compute_Concrete_Force_One_Zone and then Compute_Rebar_Force in one sweep of
 // the slices: the two sums are independent, so their chains of additions
 // (each in slice order, as apart) run side by side.
-void Compute_Concrete_And_Rebar_Forces()
+QUIRN_SLICE_LOOPS void Compute_Concrete_And_Rebar_Forces()
 {
     const int n = Slice_Count();
     double* fc = SliceForces.ConcreteForce.data();
@@ -106,7 +106,7 @@ void Compute_Concrete_And_Rebar_Forces()
 // bars also the bar forces and their sum (Compute_Rebar_Force): the sums are
 // independent, each taken in slice order, so their chains of additions run
 // side by side in one sweep of the slices.
-void Sweep_Confined_Forces(bool bars)
+QUIRN_SLICE_LOOPS void Sweep_Confined_Forces(bool bars)
 {
     SectionForceTotals_Block& t = SectionForceTotals;
     const int n = Slice_Count();
@@ -153,7 +153,7 @@ void Compute_HPile_Force()
 
 } // namespace
 
-void Calc_Slice_Strains(const double& phi, const double& c)
+QUIRN_SLICE_LOOPS void Calc_Slice_Strains(const double& phi, const double& c)
 {
     CurrentSection_Block& cs = CurrentSection;
     const int n = Slice_Count();
@@ -241,6 +241,20 @@ void Compute_Axial_Thrust_Force(const double& c)
     double total = t.*(q->parts[0]);
     for (int i = 1; i < 5 && q->parts[i] != nullptr; ++i) total += t.*(q->parts[i]);
     t.TotalAxialForce = total;
+}
+
+void Mark_Steel_Yield(const double& c)
+{
+    Calc_Slice_Strains(Current_Curvature(), c);
+    const Kind_Sequence* q = Sequence_of_Kind(CurrentSection.i_SectionKind);
+    if (q == nullptr) return;
+    const Section_Step steel_laws[] = {Calc_Steel_Stress, Calc_Confined_Rebar_Stress, Calc_Casing_Stress,
+                                       Calc_Core_Steel_Stress, Calc_HPile_Stress};
+    for (Section_Step step : q->steps) {
+        for (Section_Step law : steel_laws) {
+            if (step != nullptr && step == law) step();
+        }
+    }
 }
 
 void Compute_Rebar_Force()

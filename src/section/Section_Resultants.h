@@ -10,6 +10,11 @@ void Calc_Slice_Strains(const double& phi, const double& c);
 // curvature of the current point and neutral-axis depth c; the result is
 // SectionForceTotals.TotalAxialForce.
 void Compute_Axial_Thrust_Force(const double& c);
+// Of Compute_Axial_Thrust_Force at depth c only the slice strains and the
+// steel laws of the current kind: what the steel laws mark (the yield of the
+// steel) as that evaluation would; stresses, forces and totals are left for
+// the next full evaluation to set.
+void Mark_Steel_Yield(const double& c);
 
 // Force sums of the parts.
 void Compute_Rebar_Force();

@@ -45,16 +45,33 @@ double Clamp_Stress(double E, double fy, double e, bool& yielded)
 // without steel carries no steel stress, and the strain of the concrete there
 // (beyond the bars, inside or outside the ring of a casing) must not raise the
 // yield flag nor stand as the largest steel stress. True when the clamp acted.
-bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, const FArray<double, kNumSlices>& area, int first,
+QUIRN_SLICE_LOOPS bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, const FArray<double, kNumSlices>& area, int first,
                        int last, double E, double fy)
 {
-    const CurrentSection_Block& cs = CurrentSection;
     const int n = Slice_Count();
-    stress.fill(0.0);
-    bool yielded = false;
-    for (int i = first < 1 ? 1 : first; i <= last && i <= n; ++i)
-        if (area(i) > 0.0) stress(i) = Clamp_Stress(E, fy, cs.SliceStrain(i), yielded);
-    return yielded;
+    const int lo = first < 1 ? 0 : first - 1;   // offsets lo..hi-1
+    const int hi = last < n ? last : n;
+    const double* strain = CurrentSection.SliceStrain.data();
+    const double* a = area.data();
+    double* out = stress.data();
+    for (int i = 0; i < lo; ++i) out[i] = 0.0;
+    // The clamp of Clamp_Stress by selections alone, so that the slices with
+    // and without steel (a pattern of the bar layout) cost alike and run
+    // side by side; hit(i) = 1 where the clamp acts on steel.
+    double hit[kNumSlices];
+    for (int i = lo; i < hi; ++i) {
+        const double s0 = E * strain[i];
+        const double s1 = s0 > fy ? fy : s0;
+        const double s2 = s1 < -fy ? -fy : s1;
+        const double ai = a[i];
+        const double clamped = s0 > fy ? 1.0 : (s1 < -fy ? 1.0 : 0.0);
+        out[i] = ai > 0.0 ? s2 : 0.0;
+        hit[i] = ai > 0.0 ? clamped : 0.0;
+    }
+    for (int i = hi < lo ? lo : hi; i < kNumSlices; ++i) out[i] = 0.0;
+    for (int i = lo; i < hi; ++i)
+        if (hit[i] != 0.0) return true;
+    return false;
 }
 
 // Size code of the first strand of the current section.
@@ -126,13 +143,13 @@ void Calc_Steel_Stress()
     const MaterialCodes_Block& M = MaterialCodes;
     const FArray<double, kNumSlices>& area = SliceAreas.BarArea;
     FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
-    stress.fill(0.0);
     const int n = Slice_Count();
     if (cs.i_SteelType == M.i_SteelType_Rebar) {
         if (Clamp_Where_Steel(stress, area, 1, n, cs.rd_BarE, cs.rd_BarFy) && cs.NumBars > 0)
             cs.b_SteelYielded = kTrue;
         return;
     }
+    stress.fill(0.0);
     if (cs.i_SteelType >= M.i_SteelType_PCI250 && cs.i_SteelType <= M.i_SteelType_CFCC) {
         const bool si = cs.i_SectionUnits == 2;
         const int size_code = First_Strand_Size();
@@ -145,13 +162,12 @@ void Calc_Steel_Stress()
     }
 }
 
-void Calc_Confined_Rebar_Stress()
+QUIRN_SLICE_LOOPS void Calc_Confined_Rebar_Stress()
 {
     CurrentSection_Block& cs = CurrentSection;
     const ManderParams_Block& mp = ManderParams;
     const FArray<double, kNumSlices>& area = SliceAreas.BarArea;
     FArray<double, kNumSlices>& stress = SliceStresses.BarStress;
-    stress.fill(0.0);
     const int n = Slice_Count();
     const double E = cs.rd_BarE;
     const double fy = cs.rd_BarFy;
@@ -159,6 +175,7 @@ void Calc_Confined_Rebar_Stress()
     if (!Is_True(mp.b_BarHardening)) {
         yielded = Clamp_Where_Steel(stress, area, 1, n, E, fy);
     } else {
+        stress.fill(0.0);
         const double ey = (E != 0.0) ? fy / E : HUGE_VAL;   // no modulus: no stress, no yield
         const double esh = mp.rd_EpsSH;
         const double esu = mp.rd_EpsSU;

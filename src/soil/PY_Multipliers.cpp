@@ -18,13 +18,14 @@ double Multiplier_at_Depth(const FArray<double, kMaxPYModifiers>& V, double z)
     int m = PYModifierTable.i_Num_PY_Modifiers;
     if (m > kMaxPYModifiers) m = kMaxPYModifiers;
     if (!Is_True(AnalysisOptions.UsePYModifiers) || m < 2) return 1.0;
-    if (Depth_Is_Above(z, X(1)) || Depth_Is_Below(z, X(m))) return 1.0;
+    const double tol = fn_Depth_Tolerance();
+    if (Depth_Is_Above(z, X(1), tol) || Depth_Is_Below(z, X(m), tol)) return 1.0;
     int i = m;
     for (int k = 2; k <= m; ++k) {
-        if (!Depth_Is_Below(z, X(k))) { i = k; break; }
+        if (!Depth_Is_Below(z, X(k), tol)) { i = k; break; }
     }
-    if (Depth_Is_On(z, X(m))) return V(i);
-    if (Depth_Is_On(z, X(i))) return X(i + 1) == X(i) ? V(i + 1) : V(i);
+    if (Depth_Is_On(z, X(m), tol)) return V(i);
+    if (Depth_Is_On(z, X(i), tol)) return X(i + 1) == X(i) ? V(i + 1) : V(i);
     const double span = X(i) - X(i - 1);
     if (span <= 0.0) return V(i);
     return V(i - 1) + (V(i) - V(i - 1)) * (z - X(i - 1)) / span;

@@ -265,24 +265,25 @@ double Property_at_Depth(const FArray<double, kMaxSoilRows>& V, double z, const 
 {
     const auto& X = SoilLayerTable.XSoilPoint;
     const int n = Rows_In_Use(SoilLayerTable.i_Num_Soil_Points);
+    const double tol = fn_Depth_Tolerance();
     found = false;
     int J = 0;
     for (int k = 2; k <= n; ++k) {
-        if (!Depth_Is_Below(z, X(k))) { J = k; break; }
+        if (!Depth_Is_Below(z, X(k), tol)) { J = k; break; }
     }
     if (J == 0) return 0.0;
     found = true;
-    if (Depth_Is_On(z, X(n))) return V(J);
-    if (Depth_Is_On(z, X(J)) && X(J) == X(J + 1)) {
+    if (Depth_Is_On(z, X(n), tol)) return V(J);
+    if (Depth_Is_On(z, X(J), tol) && X(J) == X(J + 1)) {
         const double a = V(J), b = V(J + 1);
-        if (Depth_Is_On(z, PYCurveState.rd_PileLength)) return a;
+        if (Depth_Is_On(z, PYCurveState.rd_PileLength, tol)) return a;
         const bool ga = a >= kPositiveValue, gb = b >= kPositiveValue;
         if (ga && gb) return (a + b) / 2.0;
         if (ga) return a;
         if (gb) return b;
         return a;
     }
-    if (Depth_Is_On(z, X(J))) return V(J);
+    if (Depth_Is_On(z, X(J), tol)) return V(J);
     const double dx = X(J) - X(J - 1);
     if (dx <= 0.0) return Refuse_Zero_Thickness(z, property);
     return V(J - 1) + (V(J) - V(J - 1)) * (z - X(J - 1)) / dx;
@@ -296,16 +297,17 @@ double fn_c(double z)
     const auto& X = T.XSoilPoint;
     const auto& V = T.SoilCu;
     const int n = Rows_In_Use(T.i_Num_Soil_Points);
+    const double tol = fn_Depth_Tolerance();
 
     b_AtNode = kFalse;
     for (int k = 2; k <= n - 1; ++k) {
-        if (Depth_Is_On(z, X(k))) { b_AtNode = kTrue; break; }
+        if (Depth_Is_On(z, X(k), tol)) { b_AtNode = kTrue; break; }
     }
-    const bool at_tip = Depth_Is_On(z, PYCurveState.rd_PileLength);
+    const bool at_tip = Depth_Is_On(z, PYCurveState.rd_PileLength, tol);
 
     int J = 0;
     for (int k = 2; k <= n; ++k) {
-        if (!Depth_Is_Below(z, X(k))) { J = k; break; }
+        if (!Depth_Is_Below(z, X(k), tol)) { J = k; break; }
     }
     if (J == 0) {
         const double deepest = n >= 1 ? X(n) : 0.0;
@@ -314,7 +316,7 @@ double fn_c(double z)
         Record_Fatal_Error("INP00005", 105);
         return 0.0;
     }
-    if (Depth_Is_On(z, X(n))) return V(n);
+    if (Depth_Is_On(z, X(n), tol)) return V(n);
 
     if (!Is_True(b_AtNode)) {
         const double dx = X(J) - X(J - 1);
@@ -327,7 +329,7 @@ double fn_c(double z)
     int L = 0, L_tried = 1;
     for (int k = 2; k <= layers; ++k) {
         L_tried = k;
-        if (Depth_Is_On(z, T.XLayerBottom(k - 1)) && Depth_Is_On(z, T.XLayerTop(k))) {
+        if (Depth_Is_On(z, T.XLayerBottom(k - 1), tol) && Depth_Is_On(z, T.XLayerTop(k), tol)) {
             L = k;
             break;
         }
@@ -456,14 +458,16 @@ double fn_Avg_Gamma_to_Depth_X(double z)
 double fn_Depth_On_Soil_Boundary(double z)
 {
     const auto& T = SoilLayerTable;
-    if (Depth_Is_On(z, PileSolutionScalars.rd_Ground_Surface_Depth)) return PileSolutionScalars.rd_Ground_Surface_Depth;
+    // Taken at every node in every solution pass: one tolerance for all the boundaries.
+    const double tol = fn_Depth_Tolerance();
+    if (Depth_Is_On(z, PileSolutionScalars.rd_Ground_Surface_Depth, tol)) return PileSolutionScalars.rd_Ground_Surface_Depth;
     const int n = Rows_In_Use(T.i_Num_Soil_Points);
     for (int J = 1; J <= n; ++J)
-        if (Depth_Is_On(z, T.XSoilPoint(J))) return T.XSoilPoint(J);
+        if (Depth_Is_On(z, T.XSoilPoint(J), tol)) return T.XSoilPoint(J);
     int nl = T.i_Number_of_Layers < kMaxSoilLayers ? T.i_Number_of_Layers : kMaxSoilLayers;
     for (int L = 1; L <= nl; ++L) {
-        if (Depth_Is_On(z, T.XLayerTop(L))) return T.XLayerTop(L);
-        if (Depth_Is_On(z, T.XLayerBottom(L))) return T.XLayerBottom(L);
+        if (Depth_Is_On(z, T.XLayerTop(L), tol)) return T.XLayerTop(L);
+        if (Depth_Is_On(z, T.XLayerBottom(L), tol)) return T.XLayerBottom(L);
     }
     return z;
 }
