@@ -2,7 +2,7 @@
 # Byte-for-byte comparison of the engine's outputs between two builds.
 #
 # Runs every test input (tests/**/fixtures/*, examples/*.txt, bench/inputs/*.inp
-# and the bench inputs in $QUIRN_BENCH_DIR, default /work/shared/bench) through a
+# and the bench inputs in $QUIRN_BENCH_DIR, default ../shared/bench beside the project) through a
 # command-line host, once in point and once in comma decimal mode, each run in
 # a fresh process in its own directory, and keeps the report, plot and
 # run-message files (and any other file the run writes) with the host's status
@@ -22,7 +22,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-bench_dir=${QUIRN_BENCH_DIR:-/work/shared/bench}
+bench_dir=${QUIRN_BENCH_DIR:-$(cd "$(dirname "$0")/../.." && pwd)/shared/bench}
 jobs=${QUIRN_JOBS:-3}
 
 usage() { sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }

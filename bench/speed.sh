@@ -11,12 +11,12 @@
 #
 # HOST is the "quirn" executable of a Release build; with BASE_HOST (an older
 # build) the runs of the two alternate and the ratios BASE/HOST are printed.
-# QUIRN_BENCH_DIR holds the inputs and floor_ref.c (default /work/shared/bench);
+# QUIRN_BENCH_DIR holds the inputs and floor_ref.c (default ../shared/bench beside the project);
 # QUIRN_REPS the repetitions (default 7). The engine's time per case is its
 # whole run (start-up, echo, report and plot file) divided by the cases.
 set -euo pipefail
 
-bench_dir=${QUIRN_BENCH_DIR:-/work/shared/bench}
+bench_dir=${QUIRN_BENCH_DIR:-$(cd "$(dirname "$0")/../.." && pwd)/shared/bench}
 reps=${QUIRN_REPS:-7}
 [ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 abs() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
