@@ -57,21 +57,19 @@ QUIRN_SLICE_LOOPS bool Clamp_Where_Steel(FArray<double, kNumSlices>& stress, con
     for (int i = 0; i < lo; ++i) out[i] = 0.0;
     // The clamp of Clamp_Stress by selections alone, so that the slices with
     // and without steel (a pattern of the bar layout) cost alike and run
-    // side by side; hit(i) = 1 where the clamp acts on steel.
-    double hit[kNumSlices];
+    // side by side; any collects, slice by slice, whether the clamp acted on
+    // steel (an or of selections, without a branch in the loop).
+    unsigned any = 0;
     for (int i = lo; i < hi; ++i) {
         const double s0 = E * strain[i];
         const double s1 = s0 > fy ? fy : s0;
         const double s2 = s1 < -fy ? -fy : s1;
         const double ai = a[i];
-        const double clamped = s0 > fy ? 1.0 : (s1 < -fy ? 1.0 : 0.0);
         out[i] = ai > 0.0 ? s2 : 0.0;
-        hit[i] = ai > 0.0 ? clamped : 0.0;
+        any |= static_cast<unsigned>(ai > 0.0) & (static_cast<unsigned>(s0 > fy) | static_cast<unsigned>(s1 < -fy));
     }
     for (int i = hi < lo ? lo : hi; i < kNumSlices; ++i) out[i] = 0.0;
-    for (int i = lo; i < hi; ++i)
-        if (hit[i] != 0.0) return true;
-    return false;
+    return any != 0;
 }
 
 // Size code of the first strand of the current section.
