@@ -14,12 +14,47 @@ namespace quirn {
 
 // 10^k for an integer k, built from exact powers so the band limits are the
 // doubles nearest to the decimal limits (1.0e-3 is the same double as 0.001).
-static double Power_Of_Ten(int k)
+static constexpr double Power_Of_Ten(int k)
 {
     double p = 1.0;
     for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10.0;
     return k < 0 ? 1.0 / p : p;
 }
+
+namespace {
+
+// The band limits of a field of width w (see Write_Real_Field).
+struct Band_Limits {
+    double L1;   // largest value with no decimals
+    double L2;   // upper end of the small-value band
+    double L3;   // below this, exponent form
+};
+
+constexpr Band_Limits Limits_For_Width(int w)
+{
+    return {Power_Of_Ten(w - 3) - 1.0, Power_Of_Ten(9 - w), Power_Of_Ten(7 - w)};
+}
+
+// The limits of the widths in use, worked out once by the same products as
+// for any other width (every value of a report table is written through them).
+constexpr int kTabledWidths = 32;
+struct Band_Table {
+    Band_Limits w[kTabledWidths];
+};
+constexpr Band_Table Make_Band_Table()
+{
+    Band_Table t{};
+    for (int k = 0; k < kTabledWidths; ++k) t.w[k] = Limits_For_Width(k);
+    return t;
+}
+constexpr Band_Table kBands = Make_Band_Table();
+
+Band_Limits Band_For_Width(int w)
+{
+    return (w >= 0 && w < kTabledWidths) ? kBands.w[w] : Limits_For_Width(w);
+}
+
+} // namespace
 
 void Write_Real_Field(double v, int w)
 {
@@ -38,9 +73,10 @@ void Write_Real_Field(double v, int w)
     // Round-off below 1e-12 is written as an exact zero (also -0.0).
     if (std::fabs(v) < 1.0e-12) v = 0.0;
 
-    const double L1 = Power_Of_Ten(w - 3) - 1.0;  // largest value with no decimals
-    const double L2 = Power_Of_Ten(9 - w);        // upper end of the small-value band
-    const double L3 = Power_Of_Ten(7 - w);        // below this, exponent form
+    const Band_Limits band = Band_For_Width(w);
+    const double L1 = band.L1;                    // largest value with no decimals
+    const double L2 = band.L2;                    // upper end of the small-value band
+    const double L3 = band.L3;                    // below this, exponent form
     const double a = std::fabs(v);                // an infinite value lands in a > L1
     const int fw = w - 1;                         // one blank opens the field
 
