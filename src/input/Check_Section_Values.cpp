@@ -16,6 +16,7 @@
 #include "data/AnalysisControl.h"
 #include "data/PileSectionRecords.h"
 #include "input/Section_Input.h"
+#include "input/Value_Rules.h"
 #include "report/File_Units.h"
 #include "report/Number_Format.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr int kErrSectionValue = 52;
 constexpr int kErrSectionShape = 54;
 
-enum class Rule { Positive, NonNegative, Fraction };
+using Rule = Value_Rule;
 
 // Largest cross-section dimension, in inches or meters as stored: a larger
 // width would make the soil springs and the bending stiffness of the pile
@@ -44,25 +45,13 @@ struct SectionValue {
 
 bool Meets(const SectionValue& value)
 {
-    const double v = value.value;
-    const Rule rule = value.rule;
-    if (value.si_divisor == kMillimetre && !(std::fabs(v) <= kLargestDimension)) return false;
-    switch (rule) {
-    case Rule::Positive: return v > 0.0;
-    case Rule::NonNegative: return v >= 0.0;
-    case Rule::Fraction: return v >= 0.0 && v < 1.0;
-    }
-    return true;
+    if (value.si_divisor == kMillimetre && !(std::fabs(value.value) <= kLargestDimension)) return false;
+    return Value_Meets_Rule(value.value, value.rule);
 }
 
 std::string Rule_Text(const SectionValue& value)
 {
-    std::string text;
-    switch (value.rule) {
-    case Rule::Positive: text = "It must be greater than zero"; break;
-    case Rule::NonNegative: text = "It must not be less than zero"; break;
-    case Rule::Fraction: text = "It must be at least zero and less than one"; break;
-    }
+    std::string text = Value_Rule_Text(value.rule);
     if (value.si_divisor == kMillimetre)
         text += (AnalysisControl.IUNITS == kUnitsSI) ? " and not above 1.0E+09 mm" : " and not above 1.0E+06 in";
     return text + ".";

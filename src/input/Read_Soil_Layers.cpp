@@ -13,6 +13,7 @@
 #include "data/UserPYCurves.h"
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
+#include "input/Value_Rules.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
 #include "soil/Soil_Type_Names.h"
@@ -68,15 +69,7 @@ void Report_Bad_User_Curve(int L, int r, const char* problem)
 constexpr double kLargestProperty = 1.0e10;
 constexpr double kSmallestProperty = 1.0e-9;
 
-// What a property value of a layer row must be, beside the magnitude limits.
-enum class Rule {
-    Any,          // only the magnitude limits (the criterion checks the sign itself)
-    NonNegative,  // zero or more (zero stands for a default or for no contribution)
-    Positive,     // greater than zero
-    Strain,       // from 0 to 1 (0 stands for the default)
-    Angle,        // below 90 degrees (the criterion checks the lower end itself)
-    Percent       // from 0 to 100
-};
+using Rule = Value_Rule;
 
 struct PropertyCheck {
     const char* name;
@@ -84,36 +77,16 @@ struct PropertyCheck {
     Rule rule;
 };
 
-const char* Rule_Text(Rule rule)
-{
-    switch (rule) {
-    case Rule::NonNegative: return "It must be zero or greater.";
-    case Rule::Positive: return "It must be greater than zero.";
-    case Rule::Strain: return "It must lie from 0 to 1.";
-    case Rule::Angle: return "It must be less than 90 degrees.";
-    case Rule::Percent: return "It must lie from 0 to 100.";
-    case Rule::Any: break;
-    }
-    return "";
-}
-
+// A property within the magnitude limits that keeps its rule.
 bool Meets_Rule(double v, Rule rule)
 {
     if (!(std::fabs(v) <= kLargestProperty)) return false;
     if (v != 0.0 && std::fabs(v) < kSmallestProperty) return false;
-    switch (rule) {
-    case Rule::NonNegative: return v >= 0.0;
-    case Rule::Positive: return v > 0.0;
-    case Rule::Strain: return v >= 0.0 && v <= 1.0;
-    case Rule::Angle: return v < 90.0;
-    case Rule::Percent: return v >= 0.0 && v <= 100.0;
-    case Rule::Any: break;
-    }
-    return true;
+    return Value_Meets_Rule(v, rule);
 }
 
 // Input Data Error 36: a property of a layer row that no p-y criterion can use.
-void Report_Bad_Property(int L, int r, const std::string& keyword, const char* name, double value, const char* rule)
+void Report_Bad_Property(int L, int r, const std::string& keyword, const char* name, double value, Rule rule)
 {
     const char* where = (r % 2 == 1) ? "top" : "bottom";
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
@@ -121,7 +94,7 @@ void Report_Bad_Property(int L, int r, const std::string& keyword, const char* n
         u << Endl << Endl << "**** Input Data Error No. 36 ****" << Endl << Endl
           << "Problem:  The " << name << " at the " << where << " of soil layer " << I(L) << " (" << keyword
           << ") is " << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl;
-        if (*rule) u << "          " << rule << Endl;
+        if (rule != Rule::Any) u << "          " << Value_Rule_Text(rule) << "." << Endl;
         u << "          A property must not exceed 1.0E+10 in magnitude, and one that is not" << Endl
           << "          zero must not be smaller than 1.0E-09 in magnitude." << Endl
           << "Solution: Correct the properties of soil layer " << I(L) << "." << Endl << Endl;
@@ -216,7 +189,7 @@ bool Check_Layer_Properties(int L, const std::string& name)
         const double k = (r % 2 == 1) ? T.KLayerTop(L) : T.KLayerBottom(L);
         for (const PropertyCheck& c : Property_Checks(name, r, k)) {
             if (Meets_Rule(c.value, c.rule)) continue;
-            Report_Bad_Property(L, r, name, c.name, c.value, Rule_Text(c.rule));
+            Report_Bad_Property(L, r, name, c.name, c.value, c.rule);
             return false;
         }
     }
