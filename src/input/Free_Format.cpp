@@ -319,10 +319,7 @@ void Write_Input_Location()
 
 void Clear_Input_Line_Memory()
 {
-    g_last_line.clear();
-    g_line_number = 0;
-    g_line_length = 0;
-    g_at_end = false;
+    Start_Input_File();
     g_reading = false;
     g_bad_value.clear();
 }
