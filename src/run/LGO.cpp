@@ -384,13 +384,13 @@ static bool Run_Lateral_Analysis(double& t1, bool& t1_set, int& solved)
 // A report, plot or run-message file that could not take what was written
 // (a full disk) ends the run with Runtime Error 4, 5 or 6 naming the file; the
 // text goes to the run-message file, or to the console when that file is the
-// one that failed. An error recorded before keeps its status. Only the first
-// failure is reported; returns the unit that received the text (-1: none).
-static int Report_Write_Failure(bool& reported)
+// one that failed. An error recorded before keeps its status. The first
+// failure is the one reported; returns the unit that received the text
+// (-1: no file has failed).
+static int Report_Write_Failure()
 {
     const int unit = First_Failed_Output_Unit();
-    if (unit == 0 || reported) return -1;
-    reported = true;
+    if (unit == 0) return -1;
     static const char* const kWhat[3] = {"The output report file cannot be written.",
                                          "The plot output file cannot be written.",
                                          "The runtime message file cannot be written."};
@@ -407,9 +407,8 @@ static int Report_Write_Failure(bool& reported)
 // The end-of-run lines, the warning summary and the run times. Returns the status.
 static int End_Run(double t0, double t1, bool t1_set, int solved, bool all_cases_count)
 {
-    bool write_failure_reported = false;
     for (int u : {UNIT_REPORT, UNIT_PLOT, UNIT_RUNMSG}) Out(u).flush();
-    Report_Write_Failure(write_failure_reported);
+    int sent_to = Report_Write_Failure();
     const int E = RunState.i_Error_Code;
     if (E >= 100 && E <= 199) {
         for (int u : {UNIT_RUNMSG, UNIT_REPORT})
@@ -451,16 +450,12 @@ static int End_Run(double t0, double t1, bool t1_set, int solved, bool all_cases
                      << Strip_Blanks(Format_F(Wall_Clock_Seconds() - t0, 15, 3, Out(UNIT_RUNMSG).mark()))
                      << " seconds" << Endl;
     // A failure that only the closing of a file reveals still ends the run
-    // with its error; its text reaches the console when the run-message file
-    // failed too.
+    // with its error, reported once; its text reaches the console when the
+    // run-message file that was to hold it failed too.
     for (int u : {UNIT_INPUT, UNIT_REPORT, UNIT_PLOT}) Out(u).close();
-    int sent_to = Report_Write_Failure(write_failure_reported);
+    if (sent_to < 0) sent_to = Report_Write_Failure();
     Out(UNIT_RUNMSG).close();
-    if (sent_to < 0) sent_to = Report_Write_Failure(write_failure_reported);
-    if (sent_to == UNIT_RUNMSG && Out(UNIT_RUNMSG).write_failed()) {
-        write_failure_reported = false;
-        Report_Write_Failure(write_failure_reported);
-    }
+    if (sent_to < 0 || (sent_to == UNIT_RUNMSG && Out(UNIT_RUNMSG).write_failed())) Report_Write_Failure();
     if (E <= 0 && RunState.i_Error_Code > 0) status = RunState.i_Error_Code;
     return status;
 }
