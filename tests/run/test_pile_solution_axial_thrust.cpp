@@ -43,8 +43,8 @@ struct Beam_Column_Response {
 // Exact solution. The roots of EI r^4 + P r^2 + k = 0 are
 // r^2 = (-P +- sqrt(P^2 - 4 EI k)) / (2 EI) and their two square roots each;
 // y = sum c_j exp(r_j (x - x_j)), with x_j = L for a root of positive real
-// part and 0 otherwise, so that no term grows along the pile. The four
-// constants follow from the two head conditions (type 1: EI y'' = M and
+// part and 0 otherwise, so that no term exceeds its constant on the pile.
+// The four constants follow from the two head conditions (type 1: EI y'' = M and
 // EI y''' + P y' = H; type 2: y' = S and EI y''' + P y' = H) and the two tip
 // conditions (y'' = 0, EI y''' + P y' = 0), solved by Gauss elimination with
 // partial pivoting. The moment EI y'' is sampled every 0.1 mm (when asked
