@@ -166,10 +166,11 @@ TEST(LateralRunEndToEnd, NonConvergenceAdviceAfterAComputedEstimateInSI)
 // An overloaded pile: 1000 kN on a 12 m pipe, 0.61 m wide, in soft clay of
 // 10 kPa, which resists at most 9 c b = 54.9 kN/m at any depth, 659 kN in
 // all; no deflection can balance the load, and the head deflection grows at
-// every iteration, beyond the limit of 1 mm from the first. The limit is tested from the eleventh iteration on: the case ends
-// with Runtime Error 9 after exactly eleven iterations, and both files
-// report the head deflection of the eleventh (not that of the tenth, which
-// is several times smaller).
+// every iteration, beyond the limit of 1 mm from the first. The limit is
+// tested from the eleventh iteration on: the case ends with Runtime Error 9
+// after exactly eleven iterations, and both files report the head
+// deflection of the eleventh (not that of the tenth, which is several times
+// smaller).
 TEST(LateralRunEndToEnd, DeflectionLimitStopsAnOverloadedPileAtTheEleventhIteration)
 {
     const Run_Result r = Run_Fixture("run/fixtures/overloaded_pile_si.txt");
@@ -187,7 +188,8 @@ TEST(LateralRunEndToEnd, DeflectionLimitStopsAnOverloadedPileAtTheEleventhIterat
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].first, static_cast<int>(i) + 1);
     const double limit = 0.001;   // m
     EXPECT_GE(std::strtod(lines.front().second.c_str(), nullptr), limit);
-    const double y10 = std::strtod(lines[9].second.c_str(), nullptr), y11 = std::strtod(lines[10].second.c_str(), nullptr);
+    const double y10 = std::strtod(lines[9].second.c_str(), nullptr);
+    const double y11 = std::strtod(lines[10].second.c_str(), nullptr);
     EXPECT_GT(y11, 2.0 * y10);
     // The deflection of the eleventh iteration, in E12.4 as on its line.
     const std::string reported = "          The computed deflection of the pile head is " + lines[10].second + " m";

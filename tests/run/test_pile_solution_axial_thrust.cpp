@@ -44,11 +44,11 @@ struct Beam_Column_Response {
 // r^2 = (-P +- sqrt(P^2 - 4 EI k)) / (2 EI) and their two square roots each;
 // y = sum c_j exp(r_j (x - x_j)), with x_j = L for a root of positive real
 // part and 0 otherwise, so that no term exceeds its constant on the pile.
-// The four constants follow from the two head conditions (type 1: EI y'' = M and
-// EI y''' + P y' = H; type 2: y' = S and EI y''' + P y' = H) and the two tip
-// conditions (y'' = 0, EI y''' + P y' = 0), solved by Gauss elimination with
-// partial pivoting. The moment EI y'' is sampled every 0.1 mm (when asked
-// for).
+// The four constants follow from the two head conditions (type 1: EI y'' = M
+// and EI y''' + P y' = H; type 2: y' = S and EI y''' + P y' = H) and the two
+// tip conditions (y'' = 0, EI y''' + P y' = 0), solved by Gauss elimination
+// with partial pivoting. The moment EI y'' is sampled every 0.1 mm (when
+// asked for).
 Beam_Column_Response Beam_Column(double EI, double P, double k, double L, int head_type, double c1, double c2,
                                  bool with_moment = true)
 {
@@ -88,8 +88,9 @@ Beam_Column_Response Beam_Column(double EI, double P, double k, double L, int he
         return s.real();
     };
     Beam_Column_Response out{y(0, 0.0), 0.0};
-    const int samples = with_moment ? 60000 : 0;
-    for (int i = 0; i <= samples; ++i) out.max_moment = std::fmax(out.max_moment, std::fabs(EI * y(2, L * i / samples)));
+    const int samples = 60000;
+    for (int i = 0; with_moment && i <= samples; ++i)
+        out.max_moment = std::fmax(out.max_moment, std::fabs(EI * y(2, L * i / samples)));
     return out;
 }
 
