@@ -2,13 +2,15 @@
 // elastic pipe pile on an elastic subgrade under free-head and fixed-head
 // shear, given once in US customary and once in SI units. Both runs end
 // normally, agree with each other after unit conversion, and agree with the
-// closed-form response of a long pile.
+// closed-form response of a long pile. Then the runs whose case ends without
+// a solution: the iteration limit with its advice, and the deflection limit.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../e2e/Run_In_Child.h"
@@ -159,4 +161,42 @@ TEST(LateralRunEndToEnd, NonConvergenceAdviceAfterAComputedEstimateInSI)
               std::string::npos)
         << r.report;
     EXPECT_EQ(r.report.find("2.54E-6"), std::string::npos);
+}
+
+// An overloaded pile: 1000 kN on a 12 m pipe, 0.61 m wide, in soft clay of
+// 10 kPa, which resists at most 9 c b = 54.9 kN/m at any depth, 659 kN in
+// all; no deflection can balance the load, and the head deflection grows at
+// every iteration, beyond the limit of 1 mm from the first. The limit is
+// tested from the eleventh iteration on: the case ends with Runtime Error 9
+// after exactly eleven iterations, and both files report the head
+// deflection of the eleventh (not that of the tenth, which is several times
+// smaller).
+TEST(LateralRunEndToEnd, DeflectionLimitStopsAnOverloadedPileAtTheEleventhIteration)
+{
+    const Run_Result r = Run_Fixture("run/fixtures/overloaded_pile_si.txt");
+    EXPECT_EQ(r.status, -500);
+    // The run-message lines "Iteration n, Y(top) = ..." of the case, in order.
+    std::vector<std::pair<int, std::string>> lines;
+    std::istringstream in(r.msgs);
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, 10, "Iteration ") != 0) continue;
+        const size_t at = line.find("Y(top) =");
+        ASSERT_NE(at, std::string::npos) << line;
+        lines.push_back({std::atoi(line.c_str() + 10), line.substr(at + 8, 12)});
+    }
+    ASSERT_EQ(lines.size(), 11u) << r.msgs;
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].first, static_cast<int>(i) + 1);
+    const double limit = 0.001;   // m
+    EXPECT_GE(std::strtod(lines.front().second.c_str(), nullptr), limit);
+    const double y10 = std::strtod(lines[9].second.c_str(), nullptr);
+    const double y11 = std::strtod(lines[10].second.c_str(), nullptr);
+    EXPECT_GT(y11, 2.0 * y10);
+    // The deflection of the eleventh iteration, in E12.4 as on its line.
+    const std::string reported = "          The computed deflection of the pile head is " + lines[10].second + " m";
+    for (const std::string* text : {&r.report, &r.msgs}) {
+        EXPECT_NE(text->find("**** Runtime Error No. 9 ****"), std::string::npos);
+        EXPECT_NE(text->find(reported), std::string::npos) << *text;
+        EXPECT_NE(text->find("The analysis ended due to runtime error No. 9."), std::string::npos);
+    }
+    EXPECT_EQ(r.report.find("Runtime Error No. 10"), std::string::npos);
 }
