@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../examples/Example_Runs.h"
 #include "Run_In_Child.h"
 
 using namespace quirn_test;
@@ -28,13 +29,9 @@ struct Head_Result {
 // Runs the input in a fresh process; the deflection of node 1, the pile head.
 Head_Result Run_Input(const std::string& input)
 {
-    Head_Result r;
-    TempDir d;
-    Write_File(d / "input.txt", input);
-    Write_Names(d.path);
-    r.status = Run_LGO_In_Child(d.path);
-    r.report = Read_File(d / "report.txt");
-    const std::vector<Plot_Record> nodes = Plot_Records(Read_File(d / "plot.txt"), "Line 10(");
+    const Example_Run run = Run_Input_Text(input);
+    Head_Result r{run.status, 0.0, run.report};
+    const std::vector<Plot_Record> nodes = Plot_Records(run.plot, "Line 10(");
     if (!nodes.empty() && nodes.front().values.size() >= 2) r.y = nodes.front().values[1];
     return r;
 }
