@@ -8,9 +8,8 @@
 
 namespace quirn {
 
-// The two defining factors, and the derived ones as the nearest doubles to
-// their exact values (so that a value typed as its correctly rounded
-// conversion meets the converted constant exactly).
+// The two defining factors, and the derived ones written as the nearest
+// doubles to their exact values.
 constexpr double kMetersPerInch = 0.0254;                   // length, m per in
 constexpr double kKNPerPound = 4.4482216152605e-3;           // force, kN per lbf
 constexpr double kKNmPerInchPound = 1.129848290276167e-4;    // moment: kKNPerPound kMetersPerInch

@@ -99,7 +99,7 @@ double Reese_Flow(const SandTerms& s, double gamma, double b, double d)
 double Residual_Strength_From_N(double N)
 {
     double psf;
-    if (N > 16.0) N = 16.0;
+    if (N > 16.0) N = 16.0;   // the value of the fit at 16 blows holds above
     if (N < 5.0) psf = N / 5.0 * 87.928907;
     else psf = Residual_Strength_Psf(N);
     return Is_US() ? psf / 144.0 : psf * kKPaPerPsf;
