@@ -20,6 +20,7 @@
 #include "data/StiffnessMatrixValues.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "report/Unit_Factors.h"
 #include "run/Error_Stop.h"
 #include "run/Node_Forces.h"
 
@@ -62,11 +63,11 @@ void Substitute_Zero_Case_Loads(double& v0, double& m0)
     const int u = AnalysisControl.IUNITS;
     const bool us = u == AnalysisControl.i_USCS, si = u == AnalysisControl.i_SI;
     if (std::fabs(v0) < 1.0e-7 && (us || si)) {
-        v0 = us ? 10.0 : 0.0444822;
+        v0 = From_US(10.0, kKNPerPound).In(us);
         sc.KmatrixCaseLoads(1) = v0;
     }
     if (std::fabs(m0) < 1.0e-7 && (us || si)) {
-        m0 = us ? 1.0 : 0.0001129848;
+        m0 = From_US(1.0, kKNmPerInchPound).In(us);
         sc.KmatrixCaseLoads(2) = m0;
     }
 }

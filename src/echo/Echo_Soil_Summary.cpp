@@ -11,6 +11,7 @@
 #include "echo/Echo_Sections.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "report/Unit_Factors.h"
 
 namespace quirn {
 
@@ -88,9 +89,13 @@ void Check_One_Class(bool rock)
     OutUnit& msg = Out(UNIT_RUNMSG);
     const int units = AnalysisControl.IUNITS;
     const char* heading = "**** Warning - Possible Input Data Error ****";
+    // The limits of plausible unit weights, in pcf and converted exactly to
+    // kN/m3 (the SI texts print them rounded).
+    const Unit_Pair lo_limit = From_US(rock ? 50.0 : 20.0, kKNm3PerPcf);
+    const Unit_Pair hi_limit = From_US(rock ? 150.0 : 140.0, kKNm3PerPcf);
 
     if (units == 1) {
-        const double lo = rock ? 50.0 : 20.0, hi = rock ? 150.0 : 140.0;
+        const double lo = lo_limit.us, hi = hi_limit.us;
         if (!(r.min <= lo || r.max >= hi)) return;
         const char* values = rock ? "Values entered for effective unit weight of rock were outside the limits of "
                                   : "Values entered for effective unit weights of soil were outside the limits of ";
@@ -103,7 +108,7 @@ void Check_One_Class(bool rock)
         if (r.max >= hi) Write_Extreme_Line("maximum", r.max_layer, r.max, " pcf");
         rpt << "This data may be erroneous. Please check your data." << Endl << Endl;
     } else if (units == 2) {
-        const double lo = rock ? 7.9 : 3.15, hi = rock ? 23.6 : 22.0;
+        const double lo = lo_limit.si, hi = hi_limit.si;
         if (!(r.min <= lo || r.max >= hi)) return;
         const char* limits = rock ? "7.9 kN/m3 to 23.6 kN/m3." : "3.15 kN/m3 to 22 kN/m3.";
         const char* rock_line = "Values entered for effective unit weight of rock were outside the limits of ";

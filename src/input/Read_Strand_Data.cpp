@@ -10,6 +10,7 @@
 #include "input/Free_Format.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
+#include "report/Unit_Factors.h"
 #include "run/Error_Stop.h"
 #include "section/Bar_Layouts.h"
 
@@ -43,14 +44,10 @@ const StrandSizeEntry kSmoothBars[] = {{0.75, 0.442}, {0.875, 0.601}, {1.0, 0.78
 const StrandSizeEntry kDeformedBars[] = {{0.625, 0.28, 157000.0}, {1.0, 0.85, 150000.0}, {1.0, 0.85, 160000.0},
                                          {1.25, 1.25, 150000.0},  {1.25, 1.25, 160000.0}, {1.375, 1.58, 150000.0}};
 
-// Carbon fibre composite cable: diameter, area, fpu and modulus by size, in
-// US customary (in, in2, psi, ksi) and in SI (m, m2, kPa, kPa).
-const StrandSizeEntry kCFCC_US[] = {
-    {0.2, 0.0236, 362596.0, 24221.42}, {0.3, 0.0482, 354435.0, 22480.96}, {0.4, 0.0896, 353813.0, 22480.96},
-    {0.5, 0.1178, 351146.0, 22480.96}, {0.6, 0.1792, 338758.0, 22480.96}, {0.7, 0.2342, 335959.0, 22480.96},
-    {0.8, 0.3196, 222270.0, 19870.26}, {1.0, 0.4723, 222294.0, 19870.26}, {1.1, 0.6216, 214845.0, 19870.26},
-    {1.4, 0.9164, 206322.0, 18419.88}, {1.6, 1.238, 217912.0, 21030.57}};
-const StrandSizeEntry kCFCC_SI[] = {
+// Carbon fibre composite cable: diameter, area, fpu and modulus by size. The
+// cables are rated in SI (m, m2, kPa, kPa); US customary runs take the same
+// values converted (in, in2, psi, ksi).
+const StrandSizeEntry kCFCC[] = {
     {0.005, 0.0000152, 2500000.0, 167000000.0},  {0.0075, 0.0000311, 2443730.0, 155000000.0},
     {0.0105, 0.0000578, 2439446.0, 155000000.0}, {0.0125, 0.000076, 2421053.0, 155000000.0},
     {0.0152, 0.0001156, 2335640.0, 155000000.0}, {0.0172, 0.0001511, 2316347.0, 155000000.0},
@@ -60,9 +57,8 @@ const StrandSizeEntry kCFCC_SI[] = {
 
 // Modulus of the steel strands (grades 0..2) and of the prestressing bars
 // (3..5): ksi in US customary runs, kPa otherwise.
-constexpr double kStrandModulusKsi = 28000.0, kStrandModulusKPa = 193053204.0;
-constexpr double kBarModulusKsi = 29000.0, kBarModulusKPa = 199947761.3;
-constexpr double kInch = 0.0254;  // m
+constexpr Unit_Pair kStrandModulus = From_US(28000.0, kKPaPerKsi);
+constexpr Unit_Pair kBarModulus = From_US(29000.0, kKPaPerKsi);
 
 template <int N>
 constexpr int Count(const StrandSizeEntry (&)[N]) { return N; }
@@ -79,13 +75,7 @@ const StrandSizeEntry* Sizes_Of_Grade(int grade, int& count)
     case 2: count = Count(kGrade300); return kGrade300;
     case 3: case 4: count = Count(kSmoothBars); return kSmoothBars;
     case 5: count = Count(kDeformedBars); return kDeformedBars;
-    case 6:
-        if (US_Customary()) {
-            count = Count(kCFCC_US);
-            return kCFCC_US;
-        }
-        count = Count(kCFCC_SI);
-        return kCFCC_SI;
+    case 6: count = Count(kCFCC); return kCFCC;
     default: count = 0; return nullptr;
     }
 }
@@ -215,23 +205,23 @@ void Assign_Strand_Properties(int i, int grade, int size_code)
     }
 
     if (grade == 6) {
-        // CFCC: every value by size, already in the run's unit system.
+        // CFCC: every value by size, converted to the run's unit system.
         if (!e) return;
-        r.BarDiameter(i) = e->diameter;
-        r.BarCrossArea(i) = e->area;
-        r.rd_StrandFpu = e->fpu;
-        r.rd_RebarE = e->modulus;
+        r.BarDiameter(i) = us ? e->diameter / kMetersPerInch : e->diameter;
+        r.BarCrossArea(i) = us ? e->area / (kMetersPerInch * kMetersPerInch) : e->area;
+        r.rd_StrandFpu = us ? e->fpu / kKPaPerPsi : e->fpu;
+        r.rd_RebarE = us ? e->modulus / kKPaPerKsi : e->modulus;
         return;
     }
 
     if (grade <= 2)
-        r.rd_RebarE = us ? kStrandModulusKsi : kStrandModulusKPa;
+        r.rd_RebarE = kStrandModulus.In(us);
     else
-        r.rd_RebarE = us ? kBarModulusKsi : kBarModulusKPa;
+        r.rd_RebarE = kBarModulus.In(us);
     if (!e) return;
     // Steel strand and bar sizes are tabled in inches; fpu stays in psi.
-    r.BarDiameter(i) = us ? e->diameter : e->diameter * kInch;
-    r.BarCrossArea(i) = us ? e->area : e->area * kInch * kInch;
+    r.BarDiameter(i) = us ? e->diameter : e->diameter * kMetersPerInch;
+    r.BarCrossArea(i) = us ? e->area : e->area * kMetersPerInch * kMetersPerInch;
 }
 
 void Read_Strand_Data()

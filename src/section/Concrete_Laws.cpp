@@ -14,6 +14,7 @@
 #include "data/SliceAreas.h"
 #include "data/SliceForces.h"
 #include "data/SliceStresses.h"
+#include "report/Unit_Factors.h"
 #include "section/Current_Slices.h"
 
 namespace quirn {
@@ -26,7 +27,6 @@ namespace {
 bool g_leave_out_without_area = false;
 bool g_left_out = false;
 
-constexpr double kKsiToKPa = 6894.757291;
 constexpr double kCrushStrain = 0.0038;     // strain beyond which concrete is crushed
 constexpr double kCrushedStress = 0.001;    // token stress of crushed concrete
 
@@ -177,9 +177,9 @@ void Calc_Confined_Concrete_Params(const int& model)
     const double fy_in = cs.rd_BarFy;
     const double e_in = cs.rd_BarE;
     if (si) {
-        cs.rd_Fc /= kKsiToKPa;
-        cs.rd_BarFy /= kKsiToKPa;
-        cs.rd_BarE /= kKsiToKPa;
+        cs.rd_Fc /= kKPaPerKsi;
+        cs.rd_BarFy /= kKPaPerKsi;
+        cs.rd_BarE /= kKPaPerKsi;
     }
     if (model == MaterialCodes.i_ConcreteModel_None) {
         cs.rd_Ec = 0.0;
@@ -201,8 +201,8 @@ void Calc_Confined_Concrete_Params(const int& model)
             cs.rd_EpsCrack = 0.0;
         }
         if (si) {
-            cs.rd_Ec *= kKsiToKPa;
-            cs.rd_Ft *= kKsiToKPa;
+            cs.rd_Ec *= kKPaPerKsi;
+            cs.rd_Ft *= kKPaPerKsi;
         }
     }
     cs.rd_Fc = fc_in;

@@ -13,6 +13,7 @@
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "report/Unit_Factors.h"
 #include "section/Section_Analysis.h"
 
 namespace quirn {
@@ -110,9 +111,9 @@ void Compute_Tensile_Capacity()
         cs.rd_Ft = -0.0075 * s;
         Ec = 57.0 * s;
     } else {
-        const double s = std::sqrt(std::max(0.0, 0.145037738 * fc));
-        cs.rd_Ft = -51.71067969876 * s;
-        Ec = 393001.165710576 * s;
+        const double s = std::sqrt(std::max(0.0, fc / kKPaPerPsi));
+        cs.rd_Ft = -7.5 * kKPaPerPsi * s;
+        Ec = 57000.0 * kKPaPerPsi * s;
     }
     // A section without concrete has no concrete strains.
     cs.rd_Eps0 = (Ec != 0.0) ? 1.7 * fc / Ec : 0.0;
@@ -186,7 +187,7 @@ void Write_Strand_Details()
     if (us) {
         cs.rd_BarFy /= 1000.0;
     } else if (r.i_StrandType != 6) {
-        cs.rd_BarFy = cs.rd_BarFy * 6894.75729 / 1000.0;
+        cs.rd_BarFy = cs.rd_BarFy * kKPaPerPsi;
     }
     const bool known_type = r.i_StrandType >= 0 && r.i_StrandType <= 6;
     if (known_type) cs.i_SteelType = r.i_StrandType + 4;
@@ -297,7 +298,7 @@ void Write_Confined_Concrete_Params()
     mp.rd_EpsCU = 0.004 + ((mp.rd_Fcc != 0.0) ? 1.4 * rho * fyh * esu / mp.rd_Fcc : 0.0);
     mp.rd_EpsCC = (fc != 0.0) ? 0.002 * (1.0 + 5.0 * (mp.rd_Fcc / fc - 1.0)) : 0.002;
     const double Ec = us ? 57.0 * std::sqrt(std::max(0.0, 1000.0 * fc))
-                         : 393001.165710576 * std::sqrt(std::max(0.0, 0.145037738 * fc));
+                         : 57000.0 * kKPaPerPsi * std::sqrt(std::max(0.0, fc / kKPaPerPsi));
     const double denom = Ec - (mp.rd_EpsCC != 0.0 ? mp.rd_Fcc / mp.rd_EpsCC : 0.0);
     mp.rd_ManderR = (denom != 0.0) ? Ec / denom : 0.0;
 

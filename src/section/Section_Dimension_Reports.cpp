@@ -11,6 +11,7 @@
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "report/Unit_Factors.h"
 #include "section/Section_Analysis.h"
 
 namespace quirn {
@@ -224,7 +225,7 @@ void Write_Section_Dimensions()
         Bar_Steel_Lines(u);
         Real_Line("Compressive Strength of Concrete", cs.rd_Fc * cs_scale, u.s);
         const double fr = us ? -7.5 * std::sqrt(std::fmax(0.0, cs.rd_Fc * 1000.0))
-                             : -51.7106796825 * std::sqrt(std::fmax(0.0, cs.rd_Fc / 6.894757291));
+                             : -7.5 * kKPaPerPsi * std::sqrt(std::fmax(0.0, cs.rd_Fc / kKPaPerPsi));
         Real_Line("Modulus of Rupture of Concrete", fr, u.s);
         const double Ag = r.rd_SectionDepth * r.rd_SectionWidth;
         Real_Line("Gross Area of Pile", Ag, u.A);

@@ -15,13 +15,13 @@
 #include "data/RunState.h"
 #include "data/SliceAreas.h"
 #include "data/SliceStresses.h"
+#include "report/Unit_Factors.h"
 #include "section/Current_Slices.h"
 
 namespace quirn {
 
 namespace {
 
-constexpr double kKsiToKPa = 6894.757291;
 constexpr double kStrandE = 28500.0;   // modulus of seven-wire strand (ksi)
 constexpr double kBarE = 29000.0;      // modulus of prestressing bars (ksi)
 
@@ -114,18 +114,16 @@ double Strand_Stress(int steel_type, double e, int size_code, bool si)
         return Clamp_Stress(kBarE, fy, e, unused);
     }
     if (steel_type == M.i_SteelType_CFCC) {
-        static const double kE_US[11] = {24221.42, 22480.96, 22480.96, 22480.96, 22480.96, 22480.96,
-                                         19870.26, 19870.26, 19870.26, 18419.88, 21030.57};
-        static const double kFpu_US[11] = {362.596, 354.435, 354.435, 351.146, 338.758, 335.959,
-                                           222.27,  222.294, 214.845, 206.322, 217.912};
+        // The cables are rated in SI; US customary runs take the same values
+        // in ksi.
         static const double kE_SI[11] = {167000000.0, 155000000.0, 155000000.0, 155000000.0,
                                          155000000.0, 155000000.0, 137000000.0, 137000000.0,
                                          137000000.0, 127000000.0, 145000000.0};
         static const double kFpu_SI[11] = {2500000.0, 2443730.0, 2439446.0, 2421053.0, 2335640.0, 2316347.0,
                                            1532493.0, 1532655.0, 1481297.0, 1422530.0, 1502441.0};
         if (size_code < 0 || size_code > 10) return 0.0;
-        const double E = si ? kE_SI[size_code] : kE_US[size_code];
-        const double fpu = si ? kFpu_SI[size_code] : kFpu_US[size_code];
+        const double E = si ? kE_SI[size_code] : kE_SI[size_code] / kKPaPerKsi;
+        const double fpu = si ? kFpu_SI[size_code] : kFpu_SI[size_code] / kKPaPerKsi;
         const double eu = fpu / E;
         if (e > -eu && e <= eu) return E * e;
         return 0.0;   // ruptured
@@ -151,7 +149,7 @@ void Calc_Steel_Stress()
     if (cs.i_SteelType >= M.i_SteelType_PCI250 && cs.i_SteelType <= M.i_SteelType_CFCC) {
         const bool si = cs.i_SectionUnits == 2;
         const int size_code = First_Strand_Size();
-        const double factor = (si && cs.i_SteelType != M.i_SteelType_CFCC) ? kKsiToKPa : 1.0;
+        const double factor = (si && cs.i_SteelType != M.i_SteelType_CFCC) ? kKPaPerKsi : 1.0;
         for (int i = 1; i <= n; ++i) {
             if (!(area(i) > 0.0)) continue;   // no strand in this slice
             const double e = cs.SliceStrain(i) + cs.PrestressingStrainInSteel;

@@ -17,9 +17,11 @@
 #include "data/UserPYCurves.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
+#include "report/Unit_Factors.h"
 #include "run/Error_Stop.h"
 #include "run/Pile_Nodes.h"
 #include "run/Process_Start_State.h"
+#include "soil/PY_Liquefied_Sand.h"
 #include "soil/Soil_Lookups.h"
 #include "soil/Soil_Type_Names.h"
 
@@ -96,21 +98,21 @@ double Reese_Flow(const SandTerms& s, double gamma, double b, double d)
 // Residual strength of liquefied sand from the blow count (psi or kPa).
 double Residual_Strength_From_N(double N)
 {
-    if (N > 16.0) return Is_US() ? 5.15614817361111 : 35.55038871304321;
     double psf;
+    if (N > 16.0) N = 16.0;   // the value of the fit at 16 blows holds above
     if (N < 5.0) psf = N / 5.0 * 87.928907;
-    else psf = ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-    return Is_US() ? psf / 144.0 : psf / 20.8854351212083;
+    else psf = Residual_Strength_Psf(N);
+    return Is_US() ? psf / 144.0 : psf * kKPaPerPsf;
 }
 
 // Diameter factor and 150 mm resistance of the liquefied-sand curve (kN/m).
 void Liquefied_Sand_Terms(int L, double b, double zg, double gamma, double& Pd, double& p150)
 {
-    const double to_m = Is_US() ? 0.0254 : 1.0;
+    const double to_m = Is_US() ? kMetersPerInch : 1.0;
     const double bm = b * to_m;
     Pd = bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : bm / 0.3 * 1.0128636155181834;
     double zm = zg * to_m;
-    if (L > 1) zm = zm * (Is_US() ? gamma * 271.4471312 : gamma) / 10.0;
+    if (L > 1) zm = zm * (Is_US() ? gamma * kKNm3PerPci : gamma) / 10.0;
     const double x = zm + 1.0;
     p150 = 3.0e-7 * std::pow(x, 6.05) * std::pow(420.0 * std::pow(x, 0.11), 2.85 * std::pow(x, -0.41));
     if (p150 > 15.0) p150 = 15.0;
@@ -184,7 +186,7 @@ double F1_Resistance(int L, int k, double b, double gamma, double z, double zg, 
     if (Is_Keyword(L, "Liq Sand")) {
         double Pd, p150;
         Liquefied_Sand_Terms(L, b, zg, gamma, Pd, p150);
-        return Pd * p150 * (Is_US() ? 5.710146660845636 : 1.0);
+        return Pd * p150 * (Is_US() ? kLbInPerKNm : 1.0);
     }
     if (Is_Keyword(L, "HyLiqSnd")) {
         if (RunState.i_Error_Code > 0) {
@@ -208,7 +210,7 @@ double F1_Resistance(int L, int k, double b, double gamma, double z, double zg, 
             residual = 9.0 * Sr * b;
             const double shallow = (3.0 + gamma * zg / Sr + 0.5 * zg / b) * Sr * b;
             if (shallow < residual) residual = shallow;
-            residual /= 5.710146660845636;
+            residual /= kLbInPerKNm;
         } else {
             const double bm = b;
             residual = 9.0 * Sr * bm;
@@ -216,7 +218,7 @@ double F1_Resistance(int L, int k, double b, double gamma, double z, double zg, 
             if (shallow < residual) residual = shallow;
         }
         double pu = residual < Pd * p150 ? residual : Pd * p150;
-        return pu * (Is_US() ? 5.710146660845636 : 1.0);
+        return pu * (Is_US() ? kLbInPerKNm : 1.0);
     }
     if (Is_Keyword(L, "User p-y")) {
         const int r1 = 2 * L - 1, r2 = 2 * L;

@@ -20,6 +20,7 @@
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Unit_Pairs.h"
 #include "run/Depth_Compare.h"
 
 namespace quirn {
@@ -27,8 +28,6 @@ namespace quirn {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kPsfToKPa = 0.04788025898033584;
-constexpr double kPciToKNm3 = 271.4471312;
 
 const double kRatios[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
 const double kAStatic[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88};
@@ -39,22 +38,15 @@ const double kBCyclic[10] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.7, 0.55, 0.55
 // Default subgrade modulus k = kc + kphi from the cohesion c, the friction
 // angle (degrees) and the average effective unit weight. The band limits of
 // c are 1000, 2000 and 4000 psf and the unit weight that separates soil above
-// and below the water table is 77.8829 pcf, the same in both unit systems.
+// and below the water table is 12.225 kN/m3, the same in both unit systems.
 double Default_k(double c, double phi_deg, double gamma, bool us, bool cyclic)
 {
-    const double unit = us ? 1.0 / 144.0 : kPsfToKPa;  // psf in psi or kPa
-    int band = c < 1000.0 * unit ? 0 : c < 2000.0 * unit ? 1 : c < 4000.0 * unit ? 2 : 3;
-    static const double kc_static[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static const double kc_cyclic[4] = {100.0, 200.0, 400.0, 800.0};
-    static const double kc_static_si[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-    static const double kc_cyclic_si[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-    double kc = us ? (cyclic ? kc_cyclic : kc_static)[band] : (cyclic ? kc_cyclic_si : kc_static_si)[band];
-    const double above_water_limit = 0.04507112268518519;  // pci
-    const bool above = (us ? gamma : gamma / kPciToKNm3) > above_water_limit;
+    int band = c < kStrength1000Psf.In(us) ? 0 : c < kStrength2000Psf.In(us) ? 1
+               : c < kStrength4000Psf.In(us) ? 2 : 3;
+    double kc = kClayDefaultK[cyclic][band].In(us);
+    const bool above = gamma > kCemSiltWaterTableUnitWeight.In(us);
     int pb = phi_deg <= 30.0 ? 0 : phi_deg <= 36.0 ? 1 : 2;
-    static const double above_us[3] = {25.0, 90.0, 225.0}, below_us[3] = {20.0, 60.0, 125.0};
-    static const double above_si[3] = {6786.18, 24430.24, 61075.6}, below_si[3] = {5428.94, 16286.83, 33930.9};
-    double kphi = us ? (above ? above_us : below_us)[pb] : (above ? above_si : below_si)[pb];
+    double kphi = (above ? kCemSiltFrictionKAboveWater : kCemSiltFrictionKBelowWater)[pb].In(us);
     return kc + kphi;
 }
 

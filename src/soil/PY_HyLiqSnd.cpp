@@ -23,10 +23,8 @@ namespace quirn {
 
 namespace {
 
-constexpr double kPsfPerKPa = 20.8854351212083;
-constexpr double kPcfPerKNm3 = 6.36588050287927;
 // Residual strength at a blow count of 16 and above, kPa.
-constexpr double kSrAbove16 = 35.55038871304321;
+constexpr double kSrAbove16 = Residual_Strength_Psf(16.0) * kKPaPerPsf;
 
 struct HybridCurve {
     // Residual-strength curve (soft-clay form).
@@ -169,11 +167,11 @@ void Compute_PY_HyLiqSnd(int& L)
         double Sr;  // kPa
         if (sr_from_N) {
             if (N < 5.0) Sr = 0.0;
-            else if (N <= 16.0) Sr = (((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977) / kPsfPerKPa;
+            else if (N <= 16.0) Sr = Residual_Strength_Psf(N) * kKPaPerPsf;
             else Sr = kSrAbove16;
         } else {
             const double v = T.SoilResidualSu(r1) + f * (T.SoilResidualSu(r2) - T.SoilResidualSu(r1));
-            Sr = us ? v * 144.0 / kPsfPerKPa : v;
+            Sr = us ? v * kKPaPerPsi : v;
         }
         double e50 = fn_E50_at_Depth_X(z);
         if (RunState.i_Error_Code > 0) return;
@@ -233,14 +231,14 @@ void Compute_PY_HyLiqSnd(int& L)
         PY_Value_Line("Pile Diameter", F(PY_Diameter_Out(b), 12, 3), PY_Word_Diameter());
         PY_Value_Line("Pile Diameter in meters ", F(bm, 12, 5), "m");
         if (us) {
-            PY_Value_Line("Average Effective Unit Weight", F(gamma_kN * kPcfPerKNm3 / 1728.0, 12, 5), "pci");
-            PY_Value_Line("Average Effective Unit Weight", F(gamma_kN * kPcfPerKNm3, 12, 3), "pcf");
+            PY_Value_Line("Average Effective Unit Weight", F(gamma_kN / kKNm3PerPcf / 1728.0, 12, 5), "pci");
+            PY_Value_Line("Average Effective Unit Weight", F(gamma_kN / kKNm3PerPcf, 12, 3), "pcf");
         } else {
             PY_Value_Line("Average Effective Unit Weight", F(gamma_kN, 12, 5), "kN/m3");
         }
         if (sr_from_N) {
             PY_Value_Line("Input value for SPT blowcount (N1)60-cs", F(N, 12, 1), us ? "bl/ft" : "bl/0.3 m");
-            PY_Value_Line("Computed value for residual shear strength", F(us ? Sr * kPsfPerKPa : Sr, 12, 4),
+            PY_Value_Line("Computed value for residual shear strength", F(us ? Sr / kKPaPerPsf : Sr, 12, 4),
                           us ? "psf" : "kPa");
         }
         PY_Value_Line(e50_input ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",

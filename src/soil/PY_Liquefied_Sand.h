@@ -3,13 +3,11 @@
 // SI units for a pile of 0.3 m: p = A (B y)^C, y in millimeters, p in kN/m.
 #pragma once
 
-namespace quirn {
+// The liquefied-sand criteria compute in SI and convert US customary input
+// and results with the exact factors.
+#include "report/Unit_Factors.h"
 
-// Conversions of the liquefied-sand criteria, which compute in SI.
-constexpr double kMetersPerInch = 0.0254;
-constexpr double kKNm3PerPci = 271.4471312;      // unit weight, pci to kN/m3
-constexpr double kLbInPerKNm = 5.710147152;      // line load, kN/m to lb/in
-constexpr double kKPaPerPsi = 6.894757293168;    // stress, psi to kPa
+namespace quirn {
 
 struct Rollins_Curve {
     double zn;    // normalized depth below the ground surface, m
@@ -27,5 +25,12 @@ Rollins_Curve Rollins_Coefficients(double zn);
 double Rollins_P(const Rollins_Curve& r, double y_mm);
 // Deflection in millimeters at which the unscaled curve reaches p (kN/m).
 double Rollins_Y_At_P(const Rollins_Curve& r, double p);
+
+// Residual shear strength of liquefied sand from the blow count (N1)60-cs,
+// the fit for 5 to 16 blows, in psf.
+constexpr double Residual_Strength_Psf(double N)
+{
+    return ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
+}
 
 } // namespace quirn

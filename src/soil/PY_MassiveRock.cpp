@@ -24,6 +24,7 @@
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Rock_Lookups.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Unit_Pairs.h"
 #include "run/Depth_Compare.h"
 
 namespace quirn {
@@ -337,7 +338,7 @@ void Compute_PY_MassRock(int& L)
         m.Ka_d = std::pow(std::tan(kPi / 4.0 - m.deep.phi / 2.0), 2);
         PYCurveState.rd_PY_Phi = kPi / 4.0 + m.deep.phi / 2.0;
         m.P_active = std::max(0.0, sigma_3d * m.Ka_d - 2.0 * m.deep.c * std::sqrt(m.Ka_d));
-        m.Tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(m.qu);
+        m.Tau_max = kRockInterfaceShearFactor.In(us) * std::sqrt(m.qu);
         m.p_ud = (kPi / 4.0 * m.deep.sigma_1 - m.P_active + 2.0 * m.Tau_max / 3.0) * b;
         m.p_u = std::min(m.p_us, m.p_ud);
 

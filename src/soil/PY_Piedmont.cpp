@@ -12,6 +12,7 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
+#include "report/Unit_Factors.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/PY_Piedmont.h"
@@ -21,7 +22,6 @@ namespace quirn {
 
 namespace {
 
-constexpr double kPsiToKPa = 6.894757293168;
 // Ultimate resistance over b^2 Ei.
 constexpr double kUltimateRatio = 0.00811202840151955;
 // 1 / (1 + ln 37.5): the logarithmic branch falls from kin y at 0.001 b.
@@ -74,10 +74,10 @@ double fn_Initial_Modulus_Field_Test(int& L, int& unit_code, double& z)
     // US customary correlations give psi/in; SI moduli are the same values
     // in kPa/m.
     switch (type) {
-    case 1: return us ? 22.0 * tv : 22.0 * kPsiToKPa * tv / 0.0254;
-    case 2: return us ? 0.118 * kPsiToKPa * tv : 0.118 * kPsiToKPa * tv / 0.0254;
-    case 3: return us ? 0.076 * tv : (tv / kPsiToKPa) * 0.52400155404 / 0.0254;
-    default: return us ? 0.235 * tv : (tv / kPsiToKPa) * 1.6202679631499999 / 0.0254;
+    case 1: return us ? 22.0 * tv : 22.0 * kKPaPerPsi * tv / kMetersPerInch;
+    case 2: return us ? 0.118 * kKPaPerPsi * tv : 0.118 * kKPaPerPsi * tv / kMetersPerInch;
+    case 3: return us ? 0.076 * tv : 0.076 * tv / kMetersPerInch;
+    default: return us ? 0.235 * tv : 0.235 * tv / kMetersPerInch;
     }
 }
 

@@ -20,13 +20,13 @@
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/PY_Node_Terms.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Unit_Pairs.h"
 
 namespace quirn {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kPciToKNm3 = 271.4471378;
 
 void Write_Runtime_Error_13()
 {
@@ -107,7 +107,7 @@ double fn_Default_k_Sand(double& phi, double& gamma, int& unit_code)
     }
     if (unit_code != kUnitsUSCS && unit_code != kUnitsSI) return 0.0;
     const double phi_d = phi * 180.0 / kPi;
-    const bool light = unit_code == kUnitsUSCS ? gamma <= 0.045 : gamma <= 12.225;
+    const bool light = gamma <= kLightSandUnitWeight.In(unit_code == kUnitsUSCS);
     double k;
     if (light) {
         if (phi_d < 27.6423) k = 10.206825192482938 * phi_d / 27.6423;
@@ -118,7 +118,7 @@ double fn_Default_k_Sand(double& phi, double& gamma, int& unit_code)
         else if (phi_d <= 45.0) k = (0.4168 * phi_d - 8.1254) * phi_d - 83.664;
         else k = 394.713;
     }
-    return unit_code == kUnitsSI ? k * kPciToKNm3 : k;
+    return unit_code == kUnitsSI ? k * kKNm3PerPci : k;
 }
 
 void Compute_PY_APISand(int& L)

@@ -17,6 +17,7 @@
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Unit_Pairs.h"
 
 namespace quirn {
 
@@ -59,9 +60,9 @@ bool Default_E50_Soft_Clay(double c, double& e50)
     int units = AnalysisControl.IUNITS;
     if (std::isnan(c) || (units != kUnitsUSCS && units != kUnitsSI)) return false;
     const bool us = units == kUnitsUSCS;
-    const double b1 = us ? 3.4722222222222223 : 23.94012949016667;
-    const double b2 = us ? 6.944444444444445 : 47.88025898033334;
-    const double b4 = us ? 27.77777777777778 : 191.52103592133335;
+    const double b1 = kStrength500Psf.In(us);
+    const double b2 = kStrength1000Psf.In(us);
+    const double b4 = kStrength4000Psf.In(us);
     if (c < b1) e50 = 0.02;
     else if (c < b2) e50 = 0.01;
     else if (c < b4) e50 = 0.005;
@@ -184,8 +185,8 @@ void Compute_Soft_Clay(int L, bool with_J)
             };
             if (!with_J && !look_up_e50()) return;
             if (!at_interface) {
-                if (us && c > 8.680555555555555) Record_Warning(-3041);
-                if (!us && AnalysisControl.IUNITS == kUnitsSI && c > 59.850323725416665) Record_Warning(-3042);
+                if (us && c > kStrength1250Psf.us) Record_Warning(-3041);
+                if (!us && AnalysisControl.IUNITS == kUnitsSI && c > kStrength1250Psf.si) Record_Warning(-3042);
             }
             if (i != top && c < 1.0e-10) {
                 if (with_J) Write_Input_Error_71();

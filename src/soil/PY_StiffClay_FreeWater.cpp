@@ -18,6 +18,7 @@
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Unit_Pairs.h"
 
 namespace quirn {
 
@@ -67,9 +68,9 @@ int Strength_Class(double c)
     int units = AnalysisControl.IUNITS;
     if (std::isnan(c) || (units != kUnitsUSCS && units != kUnitsSI)) return 0;
     const bool us = units == kUnitsUSCS;
-    if (c < (us ? 6.944444444444445 : 47.88025898033334)) return 1;
-    if (c < (us ? 13.88888888888889 : 95.76051796066668)) return 2;
-    if (c < (us ? 27.77777777777778 : 191.52103592133335)) return 3;
+    if (c < kStrength1000Psf.In(us)) return 1;
+    if (c < kStrength2000Psf.In(us)) return 2;
+    if (c < kStrength4000Psf.In(us)) return 3;
     return 4;
 }
 
@@ -138,10 +139,10 @@ void Compute_PY_StfClyBW(int& L)
                 return;
             }
             if (!at_interface) {
-                if (us && c < 3.4722222222222223) Record_Warning(-3051);
-                if (us && c > 55.55555555555556) Record_Warning(-3052);
-                if (si && c < 23.940129) Record_Warning(-3053);
-                if (si && c > 383.04206667) Record_Warning(-3054);
+                if (us && c < kStrength500Psf.us) Record_Warning(-3051);
+                if (us && c > kStrength8000Psf.us) Record_Warning(-3052);
+                if (si && c < kStrength500Psf.si) Record_Warning(-3053);
+                if (si && c > kStrength8000Psf.si) Record_Warning(-3054);
             }
 
             double gamma = PY_Point_Gamma(z);
@@ -160,10 +161,7 @@ void Compute_PY_StfClyBW(int& L)
             double k = PY_Layer_Subgrade_Modulus(L, z);
             const int cls = Strength_Class(c);
             if (T.KLayerTop(L) <= 0.0 && cls > 0) {
-                static const double k_us[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
-                static const double k_si[2][4] = {{67861.775, 135723.55, 271447.1, 542894.2},
-                                                  {27144.71, 54289.42, 108578.84, 217157.68}};
-                k = us ? k_us[cyclic][cls - 1] : k_si[cyclic][cls - 1];
+                k = kClayDefaultK[cyclic][cls - 1].In(us);
             }
 
             double e50 = fn_E50_at_Depth_X(z);

@@ -17,6 +17,7 @@
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Unit_Pairs.h"
 
 namespace quirn {
 
@@ -51,9 +52,9 @@ int Strength_Class(double c)
     int units = AnalysisControl.IUNITS;
     if (std::isnan(c) || (units != kUnitsUSCS && units != kUnitsSI)) return 0;
     const bool us = units == kUnitsUSCS;
-    if (c < (us ? 6.944444444444445 : 47.88025694)) return 1;
-    if (c < (us ? 13.88888888888889 : 95.76051388)) return 2;
-    if (c < (us ? 27.77777777777778 : 191.5210278)) return 3;
+    if (c < kStrength1000Psf.In(us)) return 1;
+    if (c < kStrength2000Psf.In(us)) return 2;
+    if (c < kStrength4000Psf.In(us)) return 3;
     return 4;
 }
 
@@ -117,10 +118,10 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
             }
             if (!at_interface) {
                 const int base = with_k ? 3261 : 3061;
-                if (us && c < 3.4722222222222223) Record_Warning(-base);
-                if (us && c > 55.55555555555556) Record_Warning(-(base + 1));
-                if (si && c < 23.94) Record_Warning(-(base + 2));
-                if (si && c > 383.04) Record_Warning(-(base + 3));
+                if (us && c < kStrength500Psf.us) Record_Warning(-base);
+                if (us && c > kStrength8000Psf.us) Record_Warning(-(base + 1));
+                if (si && c < kStrength500Psf.si) Record_Warning(-(base + 2));
+                if (si && c > kStrength8000Psf.si) Record_Warning(-(base + 3));
             }
             if (L == 1) {
                 fn_Avg_Cu_to_Depth_X(z);
@@ -143,10 +144,7 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
                 if (T.KLayerBottom(L) <= 0.0) T.KLayerBottom(L) = T.KLayerTop(L);
                 k = PY_Layer_Subgrade_Modulus(L, z);
                 if (T.KLayerTop(L) <= 0.0 && cls > 0) {
-                    static const double k_us[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
-                    static const double k_si[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
-                                                      {27144.71, 54289.4, 108578.9, 217157.7}};
-                    k = us ? k_us[cyclic][cls - 1] : k_si[cyclic][cls - 1];
+                    k = kClayDefaultK[cyclic][cls - 1].In(us);
                 }
             }
 

@@ -17,6 +17,7 @@
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
+#include "soil/Soil_Unit_Pairs.h"
 #include "run/Depth_Compare.h"
 
 namespace quirn {
@@ -76,8 +77,7 @@ void Compute_PY_VuggyLS(int& L)
         // (qu 1000 to 2500 psi); the node at the layer top may carry the
         // strength of the layer above and is not judged.
         if (Depth_Is_Below(z, SoilLayerTable.XLayerTop(L))) {
-            const bool outside = us ? (cr < 500.0 || 2.0 * cr > 2500.0)
-                                    : (cr < 3447.38 || 2.0 * cr > 17236.89);
+            const bool outside = cr < kVuggyLowShearStrength.In(us) || 2.0 * cr > kVuggyHighStrength.In(us);
             if (outside) Record_Warning(-308);
         }
 

@@ -24,6 +24,7 @@
 #include "soil/Rock_Lookups.h"
 #include "soil/Soil_Lookups.h"
 #include "soil/Soil_Type_Names.h"
+#include "soil/Soil_Unit_Pairs.h"
 
 namespace quirn {
 
@@ -288,11 +289,11 @@ void Compute_PY_WeakRock(int& L)
         // speak of in either unit system.
         if (!Is_True(b_AtNode)) {
             if (us) {
-                if (qu < 100.0) Record_Warning(-3071);
-                if (qu > 500.0) Record_Warning(-3072);
+                if (qu < kWeakRockLowStrength.us) Record_Warning(-3071);
+                if (qu > kWeakRockHighStrength.us) Record_Warning(-3072);
             } else {
-                if (qu < 689.5) Record_Warning(-3073);
-                if (qu > 3447.5) Record_Warning(-3074);
+                if (qu < kWeakRockLowStrength.si) Record_Warning(-3073);
+                if (qu > kWeakRockHighStrength.si) Record_Warning(-3074);
             }
             if (qu <= 0.0) {
                 Write_Input_Error_62(L);

@@ -242,8 +242,9 @@ TEST_F(StiffnessMatrix, SIRunsSubstituteSmallLoadsAndPrintSIUnits)
     SpecialAnalysisControl.KmatrixCaseLoads(1) = 0.0;
     SpecialAnalysisControl.KmatrixCaseLoads(2) = 0.0;
     Run_Analysis();
-    EXPECT_DOUBLE_EQ(PileHeadLoading.Condition1(1), 0.0444822);
-    EXPECT_DOUBLE_EQ(PileHeadLoading.Condition2(2), 0.0001129848);
+    // 10 lb and 1 in-lb, as in US customary runs.
+    EXPECT_NEAR(PileHeadLoading.Condition1(1), 10.0 * 4.4482216152605e-3, 1e-15);
+    EXPECT_NEAR(PileHeadLoading.Condition2(2), 4.4482216152605e-3 * 0.0254, 1e-18);
     std::string report = Text(UNIT_REPORT);
     EXPECT_NE(report.find("     meters       radians       kN          kN-m          kN/m        kN-m/m  \n"),
               std::string::npos);

@@ -235,3 +235,33 @@ TEST_F(EchoSections, SectionTypesWriteTheirOwnLines)
     const std::string bottom = Line_Starting(rpt, "   Shear Capacity at bottom of section");
     EXPECT_FALSE(Contains(bottom, "50")) << bottom;
 }
+
+// The limits of plausible unit weights (20 and 140 pcf for soil, 50 and 150
+// pcf for rock) are the same in SI: a unit weight a billionth inside a limit
+// passes and one a billionth outside it is reported, in both unit systems.
+TEST_F(EchoSoil, UnitWeightLimitsAreTheSameInBothUnitSystems)
+{
+    const double pcf = 4.4482216152605e-3 / (0.3048 * 0.3048 * 0.3048);   // kN/m3 per pcf, exact
+    struct Limit { bool rock; double limit; bool low; } limits[] = {
+        {false, 20.0, true}, {false, 140.0, false}, {true, 50.0, true}, {true, 150.0, false}};
+    for (const Limit& l : limits) {
+        for (int side : {-1, 1}) {
+            const bool outside = l.low ? side < 0 : side > 0;
+            for (int units : {1, 2}) {
+                SCOPED_TRACE(std::to_string(l.limit) + (side < 0 ? " pcf, below, units " : " pcf, above, units ")
+                             + std::to_string(units));
+                const double value = l.limit * (1.0 + side * 1.0e-9) * (units == 2 ? pcf : 1.0);
+                const double clay = 110.0 * (units == 2 ? pcf : 1.0);
+                TearDown();
+                SetUp();
+                Use_Units(units);
+                Set_Valid_Lateral_Problem();
+                Set_Layer(1, SOFT_CLAY, 0.0, 20.0, l.rock ? clay : value);
+                Set_Layer(2, WEAK_ROCK, 20.0, 60.0, l.rock ? value : 130.0 * (units == 2 ? pcf : 1.0));
+                for (int r = 3; r <= 4; ++r) SoilLayerTable.SoilCu(r) = units == 2 ? 2000.0 : 300.0;
+                Run_Echo();
+                EXPECT_EQ(Contains(Report(), "were outside the limits of"), outside);
+            }
+        }
+    }
+}

@@ -201,7 +201,7 @@ TEST_F(LayoutInput, AutomaticStrandsInSIConvertTheTabledSizes)
     EXPECT_DOUBLE_EQ(r.rd_StrandCover, 0.075);
     EXPECT_DOUBLE_EQ(r.rd_StrandDiameter, 0.0127);
     EXPECT_NEAR(r.rd_StrandArea, 0.00009870948, 1e-15);
-    EXPECT_EQ(r.rd_RebarE, 193053204.0);
+    EXPECT_NEAR(r.rd_RebarE, 28.0e6 * 4.4482216152605e-3 / (0.0254 * 0.0254), 1e-12 * r.rd_RebarE);   // 28000 ksi
     EXPECT_EQ(r.rd_StrandFpu, 270000.0);
     // Radius of the strand centres (0.6 - 0.0127)/2 - 0.075.
     EXPECT_NEAR(r.BarX(1), 0.21865, 1e-12);

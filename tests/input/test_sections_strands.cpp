@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kInch = 0.0254;
+// Exact factors of the stresses: kPa per psi and per ksi.
+const double kPsiInKPa = 4.4482216152605 / (0.0254 * 0.0254) / 1000.0;
+const double kKsiInKPa = 1000.0 * kPsiInKPa;
 
 // Strand lines of an automatic layout: grade, size, count, force, loss,
 // cover, layout code.
@@ -75,7 +78,7 @@ TEST_F(Strands, ManualStrandsInSI)
     EXPECT_DOUBLE_EQ(r.BarDiameter(1), 0.625 * kInch);
     EXPECT_DOUBLE_EQ(r.BarCrossArea(2), 0.85 * kInch * kInch);
     EXPECT_EQ(r.rd_StrandFpu, 160000.0);     // size 2 of the deformed bars
-    EXPECT_EQ(r.rd_RebarE, 199947761.3);
+    EXPECT_NEAR(r.rd_RebarE, 29000.0 * kKsiInKPa, 1e-12 * r.rd_RebarE);   // 29000 ksi
     EXPECT_EQ(Next_Input_Line(), "END");
 }
 
@@ -204,24 +207,23 @@ TEST_F(Strands, SmoothBarAreasAreThoseOfTheirDiameters)
     }
 }
 
-// The CFCC tables of the two unit systems describe the same cables: areas,
-// strengths and moduli agree after conversion (the nominal diameters are
-// rounded differently and are not compared).
+// The CFCC values of the two unit systems describe the same cables: every
+// diameter, area, strength and modulus agrees through the exact factors.
 TEST_F(Strands, CableTablesAgreeAcrossUnitSystems)
 {
-    constexpr double kPsiToKPa = 6.894757293168;
     for (int size = 0; size <= 10; ++size) {
         Assign(6, size, false);
         const PileSectionRecord us = Section(1);
         Assign(6, size, true);
         const PileSectionRecord& si = Section(1);
-        EXPECT_NEAR(us.BarCrossArea(1) * kInch * kInch / si.BarCrossArea(1), 1.0, 0.002) << size;
-        EXPECT_NEAR(us.rd_StrandFpu * kPsiToKPa / si.rd_StrandFpu, 1.0, 1e-5) << size;
-        EXPECT_NEAR(us.rd_RebarE * 1000.0 * kPsiToKPa / si.rd_RebarE, 1.0, 1e-5) << size;
+        EXPECT_NEAR(us.BarDiameter(1) * kInch / si.BarDiameter(1), 1.0, 1e-12) << size;
+        EXPECT_NEAR(us.BarCrossArea(1) * kInch * kInch / si.BarCrossArea(1), 1.0, 1e-12) << size;
+        EXPECT_NEAR(us.rd_StrandFpu * kPsiInKPa / si.rd_StrandFpu, 1.0, 1e-12) << size;
+        EXPECT_NEAR(us.rd_RebarE * kKsiInKPa / si.rd_RebarE, 1.0, 1e-12) << size;
     }
 }
 
-// The largest cable, 40 mm (1.6 in): 798.7 mm2 and 1200 kN breaking load.
+// The largest cable, 40 mm (1.575 in): 798.7 mm2 and 1200 kN breaking load.
 TEST_F(Strands, LargestCableInBothUnitSystems)
 {
     Assign(6, 10, true);
@@ -231,20 +233,21 @@ TEST_F(Strands, LargestCableInBothUnitSystems)
     EXPECT_EQ(Section(1).rd_RebarE, 145000000.0);
     EXPECT_NEAR(Section(1).BarCrossArea(1) * Section(1).rd_StrandFpu, 1200.0, 0.1);
     Assign(6, 10, false);
-    EXPECT_EQ(Section(1).BarDiameter(1), 1.6);
-    EXPECT_EQ(Section(1).BarCrossArea(1), 1.238);
-    EXPECT_EQ(Section(1).rd_StrandFpu, 217912.0);
-    EXPECT_EQ(Section(1).rd_RebarE, 21030.57);
+    EXPECT_NEAR(Section(1).BarDiameter(1), 1.5748031496062993, 1e-12);
+    EXPECT_NEAR(Section(1).BarCrossArea(1), 1.2379874759749518, 1e-12);
+    EXPECT_NEAR(Section(1).rd_StrandFpu, 1502441.0 / kPsiInKPa, 1e-9);
+    EXPECT_NEAR(Section(1).rd_RebarE, 145000000.0 / kKsiInKPa, 1e-9);
+    EXPECT_NEAR(Section(1).BarCrossArea(1) * Section(1).rd_StrandFpu * 4.4482216152605e-3, 1200.0, 0.1);
 }
 
 // Steel grades in SI: moduli in kPa, sizes converted from inches.
 TEST_F(Strands, SteelGradeModuliInSI)
 {
     Assign(0, 5, true);
-    EXPECT_EQ(Section(1).rd_RebarE, 193053204.0);
+    EXPECT_NEAR(Section(1).rd_RebarE, 28000.0 * kKsiInKPa, 1e-12 * Section(1).rd_RebarE);
     EXPECT_DOUBLE_EQ(Section(1).BarCrossArea(1), 0.144 * kInch * kInch);
     EXPECT_EQ(Section(1).rd_StrandFpu, 250000.0);
     Assign(4, 2, true);
-    EXPECT_EQ(Section(1).rd_RebarE, 199947761.3);
+    EXPECT_NEAR(Section(1).rd_RebarE, 29000.0 * kKsiInKPa, 1e-12 * Section(1).rd_RebarE);
     EXPECT_DOUBLE_EQ(Section(1).BarDiameter(1), kInch);
 }

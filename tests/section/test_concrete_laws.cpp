@@ -57,7 +57,7 @@ TEST_F(ConcreteLaws, ParametersFromFcWithBarsAndWithStrands)
 
 TEST_F(ConcreteLaws, SIParametersAgreeAndInputValuesAreRestoredExactly)
 {
-    const double k = 6894.757291;
+    const double k = 4.4482216152605 / (0.0254 * 0.0254);   // kPa per ksi, exact
     CurrentSection_Block& cs = CurrentSection;
     cs.i_SectionUnits = 2;
     cs.rd_Fc = 4.0 * k;

@@ -13,6 +13,9 @@ using namespace quirn;
 
 namespace {
 
+// kPa per ksi, exact: the carbon fibre cables are rated in SI.
+const double kKsiInKPa = 4.4482216152605 / (0.0254 * 0.0254);
+
 class SteelLaws : public quirn_test::Fibre_Test {
 protected:
     void SetUp() override
@@ -90,10 +93,10 @@ TEST_F(SteelLaws, StrandGradesAtChosenStrains)
         {M.i_SteelType_Deformed, -0.01, 5, -160.0},
         {M.i_SteelType_Deformed, 0.01, 2, 150.0},
         {M.i_SteelType_Deformed, 0.01, 8, 150.0},
-        {M.i_SteelType_CFCC, 0.01, 0, 242.2142},
+        {M.i_SteelType_CFCC, 0.01, 0, 167000000.0 * 0.01 / kKsiInKPa},   // 167 GPa
         {M.i_SteelType_CFCC, 0.016, 0, 0.0},
         {M.i_SteelType_CFCC, -0.016, 0, 0.0},
-        {M.i_SteelType_CFCC, 0.01, 9, 184.1988},
+        {M.i_SteelType_CFCC, 0.01, 9, 127000000.0 * 0.01 / kKsiInKPa},   // 127 GPa
         {M.i_SteelType_CFCC, 0.01, 11, 0.0},
         {M.i_SteelType_CFCC, 0.01, -1, 0.0},
     };
@@ -121,7 +124,7 @@ TEST_F(SteelLaws, StrandCurvesMeetTheLineAtTheirLimits)
 
 TEST_F(SteelLaws, StrandPrestrainAndSIUnits)
 {
-    const double k = 6894.757291;
+    const double k = 4.4482216152605 / (0.0254 * 0.0254);   // kPa per ksi, exact
     CurrentSection.PrestressingStrainInSteel = -0.005;
     EXPECT_NEAR(Strand(MaterialCodes.i_SteelType_PCI250, 0.015), 250.0 - 0.04 / 0.0036, 1e-9);
     CurrentSection.i_SectionUnits = 2;

@@ -245,7 +245,7 @@ TEST_F(LayeringCorrection, IntegralsOfUserCurveLiquefiedSandAndLoessLayers)
             const double z = (k + 0.5) * 120.0 / n, x = z * 0.0254 + 1.0;
             double p150 = 3.0e-7 * std::pow(x, 6.05) * std::pow(420.0 * std::pow(x, 0.11), 2.85 * std::pow(x, -0.41));
             p150 = std::min(p150, 15.0);
-            integral += Pd * p150 * 5.710146660845636 * 120.0 / n;
+            integral += Pd * p150 * (0.0254 / 4.4482216152605e-3) * 120.0 / n;   // kN/m to lb/in
         }
         EXPECT_NEAR(SoilLayerTable.F1Layer(1), integral, 1e-4 * integral);
     }

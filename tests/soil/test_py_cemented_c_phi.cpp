@@ -124,7 +124,9 @@ TEST_F(CementedCPhi, TriLinearAndBiLinearCurves)
 
 TEST_F(CementedCPhi, SamePointFromSIInput)
 {
-    const double in = 0.0254, kN_m3_per_pci = 271.4471312, kPa_per_psi = 6.894757293168;
+    // Exact factors from the inch (0.0254 m) and the pound-force (4.4482216152605 N).
+    const double in = 0.0254, lbf = 4.4482216152605e-3;
+    const double kN_m3_per_pci = lbf / (in * in * in), kPa_per_psi = lbf / (in * in);
     Cem_Profile(3.0, 35.0, 300.0);
     double p_us[3];
     const double ys[3] = {0.03, 0.3, 0.6};
@@ -137,7 +139,7 @@ TEST_F(CementedCPhi, SamePointFromSIInput)
     Add_Layer(t);
     for (int j = 0; j < 3; ++j) {
         const double p_si = Modulus_At(Cem, 1, 60.0 * in, ys[j] * in) * ys[j] * in;
-        EXPECT_NEAR(p_si * 5.7101471527, p_us[j], 1e-6 * p_us[j]) << ys[j];
+        EXPECT_NEAR(p_si * in / lbf, p_us[j], 1e-12 * p_us[j]) << ys[j];
     }
 }
 
@@ -156,17 +158,24 @@ TEST_F(CementedCPhi, DefaultSubgradeModulusByCohesionFrictionAndWater)
     // Exactly 1000 psf starts the second band, in both unit systems.
     Cem_Profile(1000.0 / 144.0, 30.0, 0.0, 0.0, 0.04);
     EXPECT_NEAR(Modulus_At(Cem, 1, 60.0, 0.0), 520.0 * 60.0, 1e-9);
+    const double pci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);   // kN/m3 per pci, exact
     Reset_Engine(2, 0.6, 15.0);
-    Test_Layer t{"Cem Silt", 15.0, 0.04 * 271.4471312};
+    Test_Layer t{"Cem Silt", 15.0, 0.04 * pci};
     t.c = 1000.0 * 0.04788025898033584;
     t.phi = 30.0;
     Add_Layer(t);
-    EXPECT_NEAR(Modulus_At(Cem, 1, 1.5, 0.0), (135723.6 + 5428.94) * 1.5, 1e-6);
-    // 77.85 pcf is below the water-table limit of 77.8829 pcf in both systems.
-    Reset_Engine(2, 0.6, 15.0);
-    t.gamma = 77.85 / 1728.0 * 271.4471312;
-    Add_Layer(t);
-    EXPECT_NEAR(Modulus_At(Cem, 1, 1.5, 0.0), (135723.6 + 5428.94) * 1.5, 1e-6);
+    EXPECT_NEAR(Modulus_At(Cem, 1, 1.5, 0.0), (500.0 + 20.0) * pci * 1.5, 1e-6);
+    // The water table: 77.80 pcf is below, 77.85 pcf above the limit of
+    // 12.225 kN/m3 (77.8229 pcf) in both unit systems.
+    for (double pcf : {77.80, 77.85}) {
+        const double kphi = pcf < 77.8229 ? 20.0 : 25.0;
+        Reset_Engine(2, 0.6, 15.0);
+        t.gamma = pcf / 1728.0 * pci;
+        Add_Layer(t);
+        EXPECT_NEAR(Modulus_At(Cem, 1, 1.5, 0.0), (500.0 + kphi) * pci * 1.5, 1e-6) << pcf;
+        Cem_Profile(1000.0 / 144.0, 30.0, 0.0, 0.0, pcf * kPcf);
+        EXPECT_NEAR(Modulus_At(Cem, 1, 60.0, 0.0), (500.0 + kphi) * 60.0, 1e-9) << pcf;
+    }
 }
 
 TEST_F(CementedCPhi, MissingBottomSubgradeModulusTakesTheTopValue)

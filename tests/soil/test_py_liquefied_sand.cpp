@@ -17,9 +17,11 @@ using namespace quirn_test;
 namespace {
 
 const double kIn = 0.0254;             // m per in
-const double kPci = 271.4471312;       // kN/m3 per pci
-const double kLbIn = 5.7101471527;     // lb/in per kN/m
-const double kPsi = 6.894757293168;    // kPa per psi
+// Exact factors from the inch (0.0254 m) and the pound-force (4.4482216152605 N).
+const double kPci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);   // kN/m3 per pci
+const double kLbIn = 0.0254 / 4.4482216152605e-3;                      // lb/in per kN/m
+const double kPsf = 4.4482216152605e-3 / (0.3048 * 0.3048);            // kPa per psf
+const double kPsi = 4.4482216152605e-3 / (0.0254 * 0.0254);            // kPa per psi
 
 // Rollins et al. (2005) at normalized depth zn (m): A, B, C and p(y mm).
 struct Rollins {
@@ -90,7 +92,7 @@ TEST_F(LiquefiedSand, SamePointsFromUSCustomaryInput)
         const double p_si = Modulus_At(LiqSand, c.L, c.z, c.y) * c.y;
         Liq_Profile("Liq Sand", 1, 0.6, 8.0);
         const double p_us = Modulus_At(LiqSand, c.L, c.z / kIn, c.y / kIn) * c.y / kIn;
-        EXPECT_NEAR(p_us / kLbIn, p_si, 1e-6 * p_si) << c.z;
+        EXPECT_NEAR(p_us / kLbIn, p_si, 1e-12 * p_si) << c.z;
     }
 }
 
@@ -170,7 +172,7 @@ double Sr_From_N(double N)
 {
     if (N < 5.0) return 0.0;
     const double n = std::min(N, 16.0);
-    return (((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977) / 20.8854351212083;
+    return (((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977) * kPsf;
 }
 
 // The hybrid curve in SI at depth zg (layer 1), y in m.
@@ -217,7 +219,7 @@ TEST_F(HybridLiquefiedSand, LowerOfDilativeAndResidualCurves)
     Hybrid_Layer_Values(0.0, 15.0 / kPsi, 0.05);
     for (double y : {0.01, 0.1, 0.5}) {
         const double p_us = Modulus_At(Hybrid, 1, 1.0 / kIn, y / kIn) * y / kIn;
-        EXPECT_NEAR(p_us / kLbIn, h.p(y), 1e-6 * h.p(y)) << y;
+        EXPECT_NEAR(p_us / kLbIn, h.p(y), 1e-12 * h.p(y)) << y;
     }
 }
 
@@ -235,7 +237,7 @@ TEST_F(HybridLiquefiedSand, ResidualStrengthAndEpsilon50FromBlowCount)
 {
     // N = 16: 742.485 psf = 35.5504 kPa; N = 30 the same; N = 10 with e50
     // 0.1537 exp(-2.29) = 0.01556; N = 40 raises 0.0000163 to 0.0005.
-    EXPECT_NEAR(Sr_From_N(16.0) * 20.8854351212083, 742.485, 1e-3);
+    EXPECT_NEAR(Sr_From_N(16.0) / kPsf, 742.485, 1e-3);
     struct Case { double N, e50; } cases[] = {{16.0, 0.1537 * std::exp(-0.229 * 16.0)}, {30.0, 0.0005},
                                              {10.0, 0.1537 * std::exp(-2.29)}, {40.0, 0.0005}};
     for (const Case& c : cases) {

@@ -100,7 +100,10 @@ TEST_F(MassiveRock, DeepFlowResistanceAndInitialModulusMatchHandCalculation)
     Balmer(s3, p.qu, p.mi, s1, phi, c);
     const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
     const double Pa = std::max(0.0, s3 * Ka - 2.0 * c * std::sqrt(Ka));
-    const double p_ud = (kPi / 4.0 * s1 - Pa + 2.0 * 5.4194 * std::sqrt(p.qu) / 3.0) * b;
+    // Largest interface shear 14.23025 sqrt(qu) with qu in kPa, here in psi.
+    const double tau_max = 14.23025 * std::sqrt(p.qu * 4.4482216152605 / (0.0254 * 0.0254) / 1000.0)
+                           / (4.4482216152605 / (0.0254 * 0.0254) / 1000.0);
+    const double p_ud = (kPi / 4.0 * s1 - Pa + 2.0 * tau_max / 3.0) * b;
     EXPECT_NEAR(pu, p_ud, 1e-6 * p_ud);
     EXPECT_NEAR(Ki, Initial_Modulus(b, 12.0, p.Erm, p.nu, 1.0e11), 1e-6 * Ki);
 }
@@ -155,7 +158,7 @@ TEST_F(MassiveRock, SameProblemInBothUnitSystems)
     MassRockProps si = us;
     si.qu *= psi_to_kPa;
     si.Erm *= psi_to_kPa;
-    si.gamma = 100.0 * 0.15708746;  // pcf to kN/m3
+    si.gamma = 100.0 * 4.4482216152605e-3 / (0.3048 * 0.3048 * 0.3048);  // pcf to kN/m3
     for (int k = 0; k < 3; ++k) {
         Reset_Engine(2, 24.0 * in_to_m, 600.0 * in_to_m);
         Add_Layer(Test_Layer{"MassRock", 600.0 * in_to_m, si.gamma});
@@ -167,8 +170,8 @@ TEST_F(MassiveRock, SameProblemInBothUnitSystems)
         ASSERT_EQ(RunState.i_Error_Code, 0);
         const double slope = (1.0 / e2 - 1.0 / e1) / (y2 - y1);
         const double pu = 1.0 / slope, Ki = 1.0 / (1.0 / e1 - slope * y1);
-        EXPECT_NEAR(pu, pu_us[k] * lbin_to_kNm, 1e-4 * pu) << z_in[k];
-        EXPECT_NEAR(Ki, ki_us[k] * psi_to_kPa, 1e-4 * Ki) << z_in[k];
+        EXPECT_NEAR(pu, pu_us[k] * lbin_to_kNm, 1e-9 * pu) << z_in[k];
+        EXPECT_NEAR(Ki, ki_us[k] * psi_to_kPa, 1e-9 * Ki) << z_in[k];
     }
 }
 

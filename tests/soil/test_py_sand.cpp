@@ -207,8 +207,10 @@ TEST(DefaultKSand, FitsAndCaps)
 
 TEST(SandCriteria, SameProblemInSIGivesSameModulus)
 {
-    const double in = 0.0254, pcf_to_knm3 = 0.157087463844, pci_to_knm3 = 271.4471375;
-    const double psi_to_kpa = 6.894757293168361;
+    // Exact factors from the inch (0.0254 m) and the pound-force (4.4482216152605 N).
+    const double in = 0.0254, lbf = 4.4482216152605e-3;
+    const double pcf_to_knm3 = lbf / (0.3048 * 0.3048 * 0.3048), pci_to_knm3 = lbf / (in * in * in);
+    const double psi_to_kpa = lbf / (in * in);
     for (const char* kw : {"Sand", "API Sand"}) {
         auto fn = kw[0] == 'S' ? Reese : API;
         for (double k : {100.0, 0.0}) {
@@ -219,7 +221,7 @@ TEST(SandCriteria, SameProblemInSIGivesSameModulus)
             double si[3] = {Modulus_At(fn, 1, 120.0 * in, 0.3 * in), Modulus_At(fn, 1, 36.0 * in, 0.05 * in),
                             Modulus_At(fn, 1, 120.0 * in, 0.0)};
             for (int c = 0; c < 3; ++c)
-                EXPECT_NEAR(si[c], us[c] * psi_to_kpa, 1e-6 * us[c] * psi_to_kpa) << kw << " k " << k << " case " << c;
+                EXPECT_NEAR(si[c], us[c] * psi_to_kpa, 1e-12 * us[c] * psi_to_kpa) << kw << " k " << k << " case " << c;
         }
     }
 }

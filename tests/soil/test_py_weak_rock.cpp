@@ -148,6 +148,11 @@ TEST_F(WeakRockCriterion, MultipliersSoilMovementAndCycles)
     EXPECT_NEAR(PileNodeArrays.Q_Node(1), 0.005 * es, 1e-9 * es);
 }
 
+// 100 psi and 500 psi in kPa, exact; a strength a millionth inside or
+// outside the limits.
+const double kKPa100Psi = 100.0 * 4.4482216152605 / (0.0254 * 0.0254) / 1000.0;
+const double kKPa500Psi = 5.0 * kKPa100Psi;
+
 struct WeakWarningCase {
     int units;
     double qu, krm;
@@ -175,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WeakRockChecks,
     ::testing::Values(WeakWarningCase{1, 100.0, 0.0002, 0, 0}, WeakWarningCase{1, 500.0, 0.0002, 0, 0},
                       WeakWarningCase{1, 99.0, 0.0002, 3071, 0}, WeakWarningCase{1, 501.0, 0.0002, 3072, 0},
-                      WeakWarningCase{2, 689.5, 0.0002, 0, 0}, WeakWarningCase{2, 3447.5, 0.0002, 0, 0},
+                      WeakWarningCase{2, kKPa100Psi * (1.0 + 1e-6), 0.0002, 0, 0},
+                      WeakWarningCase{2, kKPa500Psi * (1.0 - 1e-6), 0.0002, 0, 0},
+                      WeakWarningCase{2, kKPa100Psi * (1.0 - 1e-6), 0.0002, 3073, 0},
+                      WeakWarningCase{2, kKPa500Psi * (1.0 + 1e-6), 0.0002, 3074, 0},
                       WeakWarningCase{2, 689.0, 0.0002, 3073, 0}, WeakWarningCase{2, 3448.0, 0.0002, 3074, 0},
                       WeakWarningCase{1, 300.0, 0.00005, 0, 0}, WeakWarningCase{1, 300.0, 0.0005, 0, 0},
                       WeakWarningCase{1, 300.0, 0.00004, 316, 0}, WeakWarningCase{1, 300.0, 0.01, 317, 0},
