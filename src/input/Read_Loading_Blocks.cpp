@@ -320,6 +320,7 @@ void Read_LRFD_Loads()
             return;
         lr.i_LRFDDistPoints(g) = m;
         if (k != g) {
+            Point_Input_Error_At(&k);
             Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 97 *****" << Endl << Endl
                              << "Input appears to be out-of-order for LRFD loading" << Endl << Endl
                              << "Input load number is " << Format_I(k, 0) << " and the expected load number is "
@@ -344,6 +345,7 @@ void Read_LRFD_Loads()
                                       lr.LRFDDistValue(j, g), Load_Unit::Line_Load))
                     return;
                 if (jj != j) {
+                    Point_Input_Error_At(&jj);
                     Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 96 *****" << Endl << Endl
                                      << "Input appears to be out-of-order for LRFD distributed load "
                                      << Format_I(g, 0) << Endl << Endl
@@ -355,6 +357,7 @@ void Read_LRFD_Loads()
                 }
             }
         } else if (m != 0) {
+            Point_Input_Error_At(&m);
             Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 95 *****" << Endl << Endl
                              << "Number of distributed load points for LRFD load number " << Format_I(g, 0)
                              << " is outside of the valid range of 0 or 2 to 100." << Endl << Endl

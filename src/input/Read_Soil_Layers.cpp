@@ -172,7 +172,7 @@ std::vector<PropertyCheck> Property_Checks(const std::string& name, int r, const
                 {"uniaxial compressive strength", &T.SoilQu(r), Rule::Positive},
                 {"Poisson's ratio", &T.SoilNu(r), Rule::Any},
                 {"geological strength index", &T.SoilGSI(r), Rule::Percent},
-                {"intact rock modulus", &T.SoilEi(r), Rule::NonNegative},
+                {"intact rock modulus", &T.SoilEi(r), Rule::Any},
                 {"rock mass modulus", &T.SoilErm(r), Rule::Any}};
     if (name == "KS Loess")
         return {{"effective unit weight", gamma, Rule::NonNegative},

@@ -306,6 +306,9 @@ std::vector<Wrong_Case> Wrong_Cases()
          {"150 5000 1 0.6 50 2000000 0", "150 5000 1 0.6 50 2000000 0"}, {"Input Error No. 86"}},
         {"MassiveRockNoModulus", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 50 0 0\n150 5000 1 0.25 50 0 0\n"),
          182, {"150 5000 1 0.25 50 0 0", "150 5000 1 0.25 50 0 0"}, {"Input Data Error No. 82"}},
+        {"MassiveRockNegativeIntactModulusWithoutMassModulus",
+         With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 50 -1 0\n150 5000 1 0.25 50 -1 0\n"), 182,
+         {"150 5000 1 0.25 50 -1 0", "150 5000 1 0.25 50 -1 0"}, {"Input Data Error No. 82"}},
         // Section values on their own lines.
         {"CasingWallZero",
          With_Section("2\n60.0\n0.0\n36.0\n0\n36000\n29e6\n" + concrete + "No rebar\n" + no_softening), 152, {"0"},
