@@ -23,6 +23,7 @@
 #include "data/PileNodeArrays.h"
 #include "data/PileSectionRecords.h"
 #include "data/SectionMomentCapacity.h"
+#include "input/Free_Format.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
 #include "report/Number_Format.h"
@@ -523,12 +524,17 @@ bool Check_LRFD_Section_Capacities()
         std::string solution = "Give the section the plastic moment capacity (elastic-plastic section), "
                                "moment-EI curves with positive moments (user-defined section), or dimensions, "
                                "materials and factored axial loads for which its moment capacity can be computed.";
+        // The Location names the section's type line, or its shear capacity.
+        const PileSectionRecord& sec = PileSectionRecords(s);
+        const void* where = &sec.i_SectionType;
         if (problem.empty() && shear) {
             problem = Missing_Shear_Capacity(s);
             solution = "Give pile section " + Format_I(s, 0) + " a nominal shear capacity, or give none for "
                        "pile section 1 so that shear is not checked.";
+            where = &sec.rd_ShearCapacityTop;
         }
         if (problem.empty()) continue;
+        Point_Input_Error_At(where);
         Write_Section_Input_Error(kErrNoLRFDCapacity, problem, solution);
         return false;
     }

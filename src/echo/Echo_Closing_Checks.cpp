@@ -14,10 +14,12 @@
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
 #include "data/PilePropertyPoints.h"
+#include "data/PileSectionRecords.h"
 #include "data/PileSolutionScalars.h"
 #include "data/SoilLayerTable.h"
 #include "data/SpecialAnalysisControl.h"
 #include "echo/Echo_Sections.h"
+#include "input/Free_Format.h"
 #include "input/Input_Reader.h"
 #include "report/File_Units.h"
 #include "run/Depth_Compare.h"
@@ -34,6 +36,7 @@ bool Check_Pile_Property_Points()
 {
     const int n = PilePropertyPoints.i_NumPileProps;
     if (n >= 2 && n <= kMaxPileProps) return true;
+    Point_Input_Error_At(&i_NumSections);
     for (int unit : kErrorUnits) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 17 ****" << Endl << Endl;
@@ -58,6 +61,7 @@ bool Check_Soil_Below_Tip()
     // A tip on the bottom of the profile (within the depth tolerance, the
     // pile length being a sum of section lengths) is not below it.
     if (!Depth_Is_Below(length, bottom)) return true;
+    if (n >= 1 && n <= kSoilLayerSlots) Point_Input_Error_At(&t.XLayerBottom(n));
     for (int unit : kErrorUnits) {
         OutUnit& u = Out(unit);
         u << "**** Input Data Error No. 18 ****" << Endl << Endl;
@@ -108,6 +112,7 @@ bool Check_First_Modifier_Depth()
     const double first = PYModifierTable.XPYModifier(1);
     const double ground = PileSolutionScalars.rd_Ground_Surface_Depth;
     if (!(ground > first)) return true;
+    Point_Input_Error_At(&PYModifierTable.XPYModifier(1));
     for (int unit : kErrorUnits) {
         OutUnit& u = Out(unit);
         u << "**** Input Data Error No. 21 ****" << Endl << Endl;
@@ -127,6 +132,7 @@ bool Check_Number_Of_Cycles()
     if (!Flag_Set(AnalysisOptions.b_CyclicLoading)) return true;
     const double cycles = PileSolutionScalars.rd_NumberOfCycles;
     if (!(cycles < 2.0)) return true;
+    Point_Input_Error_At(&PileSolutionScalars.rd_NumberOfCycles);
     for (int unit : kErrorUnits) {
         OutUnit& u = Out(unit);
         u << "**** Input Data Error No. 22 ****" << Endl << Endl;
@@ -147,6 +153,8 @@ bool Check_Stiffness_Matrix_Controls()
     const bool method_ok = sc.i_KmatrixMethod >= 0 && sc.i_KmatrixMethod <= 2;
     const bool distribution_ok = sc.i_KmatrixDistribution == 0 || sc.i_KmatrixDistribution == 1;
     if (method_ok && distribution_ok) return true;
+    Point_Input_Error_At(method_ok ? &sc.i_KmatrixDistribution : &sc.i_KmatrixMethod,
+                         method_ok || distribution_ok ? nullptr : &sc.i_KmatrixDistribution);
     for (int unit : kErrorUnits) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 34 ****" << Endl << Endl;
@@ -179,6 +187,9 @@ bool Check_LRFD_Factored_Loads()
                      {"axial force", f.LRFDFactoredAxial(c)}};
         for (const auto& load : loads) {
             if (std::fabs(load.value) <= kLargestLoadValue) continue;
+            // The factors of the combination (one statement, which may run
+            // over several lines).
+            Point_Input_Error_At(&LRFDInput.LRFDLoadFactor(1, c), &LRFDInput.LRFDLoadFactor(kLRFDLoadTypes, c));
             for (int unit : kErrorUnits) {
                 OutUnit& u = Out(unit);
                 u << Endl << Endl << "**** Input Data Error No. 73 ****" << Endl << Endl

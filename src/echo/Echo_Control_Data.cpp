@@ -15,6 +15,7 @@
 #include "data/SoilMovementProfiles.h"
 #include "data/SpecialAnalysisControl.h"
 #include "echo/Echo_Sections.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
@@ -254,6 +255,7 @@ void Echo_Cyclic_Loading()
     rpt << "Number of cycles of loading = " << I(count, 0) << Endl << Endl;
     // A count that is not a number is outside the range too.
     if (!(cycles >= 2.0 && cycles <= 5000.0)) {
+        Point_Input_Error_At(&PileSolutionScalars.rd_NumberOfCycles);
         for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
             OutUnit& u = Out(unit);
             u << Endl << Endl << "**** Input Data Error No. 28 ****" << Endl << Endl;

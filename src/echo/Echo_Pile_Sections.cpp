@@ -13,6 +13,7 @@
 #include "data/PileSolutionScalars.h"
 #include "data/RunState.h"
 #include "echo/Echo_Sections.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
@@ -297,11 +298,12 @@ void Echo_Pile_Sections()
 
     // A width that is zero, negative or not a number would give p-y curves of
     // no resistance or undefined values.
-    bool bad_width = false;
-    for (int i = 1; i <= points; ++i) {
-        if (!(pp.BPileProp(i) > 0.0)) bad_width = true;
+    int bad_width = 0;
+    for (int i = points; i >= 1; --i) {
+        if (!(pp.BPileProp(i) > 0.0)) bad_width = i;
     }
-    if (bad_width) {
+    if (bad_width > 0) {
+        Point_Input_Error_At(&pp.BPileProp(bad_width));
         for (OutUnit* u : {&rpt, &msg}) {
             *u << Endl << "**** Input Data Error No. 27 ****" << Endl << Endl;
             *u << "Problem:  Zero values for one of the following values were entered for " << Endl;

@@ -12,6 +12,8 @@
 #include "data/PileSolutionScalars.h"
 #include "data/TipResistanceCurves.h"
 #include "echo/Echo_Sections.h"
+#include "input/Free_Format.h"
+#include "input/Input_Value_Lines.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
@@ -67,6 +69,7 @@ void Echo_Tip_Shear_Curve()
 
     const int bad = Find_Bad_Tip_Point(c.TipShearDisp, n);
     if (bad > 0) {
+        Point_Input_Error_At(&c.TipShearDisp(bad), bad > 1 ? &c.TipShearDisp(bad - 1) : nullptr);
         Write_Tip_Curve_Error(50, "shear", bad, "deflection", "deflection");
         Record_Fatal_Error("INP00050", 150);
         return;
@@ -90,6 +93,7 @@ void Echo_Tip_Moment_Curve()
 
     const int bad = Find_Bad_Tip_Point(c.TipRotation, n);
     if (bad > 0) {
+        Point_Input_Error_At(&c.TipRotation(bad), bad > 1 ? &c.TipRotation(bad - 1) : nullptr);
         if (bad == 1) Write_Tip_Curve_Error(40, "moment", bad, "totation", "rotation");
         else Write_Tip_Curve_Error(40, "moment", bad, "rotation", "rotationn");
         Record_Fatal_Error("INP00040", 140);
@@ -116,9 +120,13 @@ void Echo_PY_Output_Depths()
             const int kept = ++p.i_Number_of_PY_Depths;
             // The record moves whole, so a depth keeps its own list of
             // deflections when an earlier depth was dropped.
-            if (kept != k) p.PY_Output_Record(kept) = p.PY_Output_Record(k);
+            if (kept != k) {
+                p.PY_Output_Record(kept) = p.PY_Output_Record(k);
+                Copy_Value_Line(&p.PY_Output_Record(kept).rd_PY_Depth, &p.PY_Output_Record(k).rd_PY_Depth);
+            }
             PYCurveState.PrintPYCurves = 1;
         } else if (d > tip) {
+            Point_Input_Error_At(&p.PY_Output_Record(k).rd_PY_Depth);
             for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
                 OutUnit& e = Out(unit);
                 e << "**** Input Data Error No. 30 ****" << Endl << Endl << Endl;
@@ -130,6 +138,7 @@ void Echo_PY_Output_Depths()
             Record_Fatal_Error("INP00030", 130);
             return;
         } else if (d < g || d < 0.0) {
+            Point_Input_Error_At(&p.PY_Output_Record(k).rd_PY_Depth);
             OutUnit& msg = Out(UNIT_RUNMSG);
             msg << "**** Input Data Error No. 29 ****" << Endl << Endl;
             msg << "Problem:  A depth above the ground surface was specified for the printing" << Endl;

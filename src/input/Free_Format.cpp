@@ -13,9 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/UnusedOptionLines.h"
+#include "input/Input_Value_Lines.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
 
@@ -36,6 +38,8 @@ bool g_at_end = false;
 bool g_reading = false;
 // The item text that could not be read, shown when a statement fails.
 std::string g_bad_value;
+// The stored values the next input error is about (see Point_Input_Error_At).
+const void* g_pointed[2] = {nullptr, nullptr};
 
 bool Is_Blank(char ch) { return ch == ' ' || ch == '\t'; }
 bool Is_Separator(char ch) { return Is_Blank(ch) || ch == ',' || ch == '/'; }
@@ -136,6 +140,19 @@ std::string Without_Non_Finite_Texts(const std::string& line)
     return out;
 }
 
+// A line as a Location block shows it: values that are not finite masked,
+// blanks at its end removed, and " ..." after an over-long line, whose rest
+// is not shown (length: up to its last character that is not a blank).
+std::string Shown_Line(const std::string& line, size_t length)
+{
+    std::string text = Without_Non_Finite_Texts(line);
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ') --n;
+    text.resize(n);
+    if (length > kLineLength) text += " ...";
+    return text;
+}
+
 // One value of a statement as found on a line.
 struct Token {
     enum Kind { VALUE, NULL_VALUE, SLASH } kind;
@@ -196,6 +213,53 @@ void Start_Input_File()
     g_last_line.clear();
     g_at_end = false;
     UnusedOptionLines.i_Number_of_Unused_Option_Lines = 0;
+    Forget_Value_Lines();
+    g_pointed[0] = g_pointed[1] = nullptr;
+}
+
+// Reads one line of the file, without its line end, keeping at most one
+// character more than a line holds (to see a CR at the limit); length is
+// the line's length up to its last character that is not a blank. False at
+// the end of the file.
+bool Read_Raw_Line(FILE* fp, std::string& line, size_t& length)
+{
+    line.clear();
+    length = 0;
+    int ch = std::getc(fp);
+    if (ch == EOF) return false;
+    size_t count = 0;
+    while (ch != EOF && ch != '\n') {
+        ++count;
+        if (ch != ' ' && ch != '\t' && ch != '\r') length = count;
+        if (line.size() < kLineLength + 1) line += (char)ch;
+        ch = std::getc(fp);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kLineLength) line.resize(kLineLength);
+    return true;
+}
+
+// The text of input line n as a Location block shows it: values that are
+// not finite masked, blanks at the end removed, the rest of an over-long
+// line marked. The file is read again from its start and left where it was.
+bool Input_Line_Text(int n, std::string& text)
+{
+    FILE* fp = Out(UNIT_INPUT).file();
+    if (fp == nullptr || n < 1) return false;
+    const long where = std::ftell(fp);
+    if (where < 0 || std::fseek(fp, 0, SEEK_SET) != 0) return false;
+    std::string line;
+    size_t length = 0;
+    bool found = false;
+    for (int k = 1; k <= n; ++k) {
+        if (!Read_Raw_Line(fp, line, length)) break;
+        found = k == n;
+    }
+    std::clearerr(fp);
+    std::fseek(fp, where, SEEK_SET);
+    if (!found) return false;
+    text = Shown_Line(line, length);
+    return true;
 }
 
 } // namespace
@@ -207,20 +271,11 @@ ReadResult Read_Input_Line(std::string& line, bool may_be_cut)
     if (fp == nullptr) return READ_END_OF_FILE;
     const bool first_line = std::ftell(fp) == 0;
     if (first_line) Start_Input_File();
-    int ch = std::getc(fp);
-    if (ch == EOF) {
+    size_t length = 0;
+    if (!Read_Raw_Line(fp, line, length)) {
         g_at_end = true;
         return READ_END_OF_FILE;
     }
-    size_t count = 0, length = 0;  // characters read; up to the last that is not a blank
-    while (ch != EOF && ch != '\n') {
-        ++count;
-        if (ch != ' ' && ch != '\t' && ch != '\r') length = count;
-        if (line.size() < kLineLength + 1) line += (char)ch;  // one more, to see a CR at the limit
-        ch = std::getc(fp);
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kLineLength) line.resize(kLineLength);
     g_last_line = line;
     g_line_length = length;
     ++g_line_number;
@@ -249,6 +304,7 @@ ReadResult Read_Free_Format(std::initializer_list<ListItem> items)
                     int v;
                     if (!Parse_Integer(t.text, v)) { g_bad_value = t.text; return READ_BAD_VALUE; }
                     *item->ip_ = v;
+                    Note_Value_Line(item->ip_, g_line_number);
                 } else {
                     double v = 0.0;
                     const RealText kind = Parse_Real(t.text, v, item->any_finite_);
@@ -257,6 +313,7 @@ ReadResult Read_Free_Format(std::initializer_list<ListItem> items)
                         return kind == RealText::MALFORMED ? READ_BAD_VALUE : READ_VALUE_OUT_OF_RANGE;
                     }
                     *item->dp_ = v;
+                    Note_Value_Line(item->dp_, g_line_number);
                 }
             }
             if (item == end) break;
@@ -303,14 +360,37 @@ void Begin_Input_Reading() { g_reading = true; }
 
 void End_Input_Reading() { g_reading = false; }
 
+void Point_Input_Error_At(const void* value, const void* second)
+{
+    g_pointed[0] = value;
+    g_pointed[1] = second;
+}
+
 void Write_Input_Location()
 {
+    // The lines of the values the error is about, when they are known.
+    int lines[2] = {Value_Line(g_pointed[0]), Value_Line(g_pointed[1])};
+    g_pointed[0] = g_pointed[1] = nullptr;
+    if (lines[0] < 1) std::swap(lines[0], lines[1]);
+    if (lines[1] == lines[0] || lines[1] < 1) lines[1] = 0;
+    if (lines[1] > 0 && lines[1] < lines[0]) std::swap(lines[0], lines[1]);
+    std::string texts[2];
+    if (lines[0] > 0 && Input_Line_Text(lines[0], texts[0])) {
+        if (lines[1] > 0 && !Input_Line_Text(lines[1], texts[1])) lines[1] = 0;
+        const std::string where = lines[1] > 0 ? "Location: lines " + Format_I(lines[0], 0) + " and "
+                                                     + Format_I(lines[1], 0) + " of the input data file:"
+                                               : "Location: line " + Format_I(lines[0], 0) + " of the input data file:";
+        for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+            OutUnit& u = Out(unit);
+            u << Endl << where << Endl << texts[0] << Endl;
+            if (lines[1] > 0) u << texts[1] << Endl;
+            u << Endl;
+        }
+        return;
+    }
+    // Otherwise, while the input is read, the line the reader stands on.
     if (!g_reading || g_line_number < 1) return;
-    std::string text = Without_Non_Finite_Texts(g_last_line);
-    size_t n = text.size();
-    while (n > 0 && text[n - 1] == ' ') --n;
-    text.resize(n);
-    if (g_line_length > kLineLength) text += " ...";  // the rest of an over-long line is not shown
+    const std::string text = Shown_Line(g_last_line, g_line_length);
     const std::string where = g_at_end ? "Location: the input data file ends after line " + Format_I(g_line_number, 0)
                                              + ", which reads:"
                                        : "Location: line " + Format_I(g_line_number, 0) + " of the input data file:";

@@ -90,11 +90,19 @@ int Input_Line_Number();
 // where the reader stood.
 void Begin_Input_Reading();
 void End_Input_Reading();
-// Writes that place to the run-message file and the report: the number and
-// the text of the line read last (or the last line, when the file ended
-// early). Writes nothing outside the reader phase.
+// The stored input value (or two, e.g. the top and bottom rows a layer
+// property at a depth is interpolated from) that the next input error is
+// about, found while reading or later: that error's Location names and
+// quotes the line(s) the value(s) were read from.
+void Point_Input_Error_At(const void* value, const void* second = nullptr);
+// Writes the place of an input error to the run-message file and the report:
+// the line(s) of the values pointed at, when known; otherwise, in the reader
+// phase, the number and the text of the line read last (or the last line,
+// when the file ended early); otherwise nothing. The values pointed at are
+// forgotten.
 void Write_Input_Location();
-// Forgets the last line read and the last value refused (the start of a run).
+// Forgets the last line read, the last value refused and the lines of the
+// stored values (the start of a run).
 void Clear_Input_Line_Memory();
 
 // Ends the run for a count that the block's tables cannot hold (Input Data

@@ -54,12 +54,25 @@ extern OptionLinesGiven Options_Given;
 // distributed load, soil movement, tip resistance or axial thrust: beyond it
 // the finite-difference equations of the pile overflow.
 constexpr double kLargestLoadValue = 1.0e15;
-// Largest LRFD load factor.
+// Largest magnitude of an LRFD load or resistance factor.
 constexpr double kLargestLoadFactor = 100.0;
 
-// Input Data Error 39 for a value beyond kLargestLoadValue ("The <what> in
-// the <block> data has the value ..."); false after the run has been ended.
-bool Check_Load_Value(const char* block, const std::string& what, double value);
+// What a load value measures, for the unit its messages give it in.
+enum class Load_Unit {
+    Force,                 // lbs or kN
+    Moment,                // in-lb or kN-m
+    Deflection,            // in or m
+    Rotation,              // radians
+    Rotational_Stiffness,  // in-lb/radian or kN-m/radian
+    Line_Load,             // lb/in or kN/m
+    Soil_Movement,         // in or mm, as given
+    Thrust_Level           // an axial thrust of an EI-only run: lbs, kips or kN
+};
+
+// Input Data Error 39 for a value beyond kLargestLoadValue: "The <what> in
+// the <block> data is <value> <unit>.", the limit, and the line of the
+// value; false after the run has been ended.
+bool Check_Load_Value(const char* block, const std::string& what, const double& value, Load_Unit unit);
 
 // The line is a block keyword line or "END" (trailing blanks do not count).
 bool Is_Block_Keyword_Line(const std::string& line);

@@ -65,7 +65,9 @@ void Read_Thrust_Values(const char* block, int n)
     for (int i = 1; i <= n; ++i) {
         int k = 0;
         if (!Read_Statement(block, {k, hl.AxialThrustForce(i)})) return;
-        if (!Check_Load_Value(block, "axial thrust " + std::to_string(i), hl.AxialThrustForce(i))) return;
+        if (!Check_Load_Value(block, "axial thrust " + std::to_string(i), hl.AxialThrustForce(i),
+                              Load_Unit::Thrust_Level))
+            return;
     }
     Sort_Ascending(hl.AxialThrustForce, n);
 }

@@ -35,6 +35,7 @@ bool Read_User_Concrete_Curve(PileSectionRecord& r)
         int number = 0;
         if (!Read_Section_Values({number, r.ConcreteCurveStrain(i), r.ConcreteCurveStress(i)})) return false;
         if (number != i) {
+            Point_Input_Error_At(&number);
             for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
                 Out(unit) << Endl << "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve"
                           << Endl << Endl << "Expecting line no. " << I(i) << " but line no. " << I(number)

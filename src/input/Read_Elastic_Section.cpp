@@ -124,19 +124,22 @@ static void Set_Elastic_Property_Points(const PileSectionRecord& r, bool with_pl
 
     switch (shape) {
     case 4: case 7:
-        p.BPileProp(top) = p.BPileProp(bottom) = r.rd_ElasticWidthTop;
+        Set_Point_Width(top, r.rd_ElasticWidthTop);
+        Set_Point_Width(bottom, r.rd_ElasticWidthTop);
         break;
     case 5: case 8:  // weak-axis bending: the section depth faces the soil
-        p.BPileProp(top) = p.BPileProp(bottom) = r.rd_ElasticDepthTop;
+        Set_Point_Width(top, r.rd_ElasticDepthTop);
+        Set_Point_Width(bottom, r.rd_ElasticDepthTop);
         break;
     case 6:  // the drilled hole faces the soil; the pole sizes are kept apart
-        p.BPileProp(top) = p.BPileProp(bottom) = r.rd_SectionDiameter;
+        Set_Point_Width(top, r.rd_SectionDiameter);
+        Set_Point_Width(bottom, r.rd_SectionDiameter);
         p.CPileProp(top) = r.rd_ElasticWidthTop;
         p.CPileProp(bottom) = r.rd_ElasticWidthBottom;
         break;
     default:  // 1, 2, 3, 9
-        p.BPileProp(top) = r.rd_ElasticWidthTop;
-        p.BPileProp(bottom) = r.rd_ElasticWidthBottom;
+        Set_Point_Width(top, r.rd_ElasticWidthTop);
+        Set_Point_Width(bottom, r.rd_ElasticWidthBottom);
         break;
     }
 

@@ -28,7 +28,8 @@ void Read_Distributed_Load_Profile(int p, int m)
     for (int j = 1; j <= m; ++j) {
         int k = 0;
         if (!Read_Statement("LOADING", {k, dl.DistLoadDepth(j, p), dl.DistLoadValue(j, p)})) return;
-        if (!Check_Load_Value("LOADING", "distributed load of point " + std::to_string(j), dl.DistLoadValue(j, p)))
+        if (!Check_Load_Value("LOADING", "distributed load of point " + std::to_string(j), dl.DistLoadValue(j, p),
+                              Load_Unit::Line_Load))
             return;
     }
     if (AnalysisControl.IUNITS == 1) {
@@ -72,7 +73,9 @@ void Read_Soil_Movement_Profile(int p)
     for (int j = 1; j <= m; ++j) {
         int k = 0;
         if (!Read_Statement(block, {k, sm.SoilMovementDepth(j, p), sm.SoilMovementValue(j, p)})) return;
-        if (!Check_Load_Value(block, "soil movement of point " + std::to_string(j), sm.SoilMovementValue(j, p))) return;
+        if (!Check_Load_Value(block, "soil movement of point " + std::to_string(j), sm.SoilMovementValue(j, p),
+                              Load_Unit::Soil_Movement))
+            return;
     }
     if (AnalysisControl.IUNITS == 2) {
         for (int j = 1; j <= m; ++j) sm.SoilMovementValue(j, p) /= 1000.0;
@@ -80,8 +83,9 @@ void Read_Soil_Movement_Profile(int p)
 }
 
 // Input Data Error 32: a pile-head load type that names no pile-head condition.
-void Report_Bad_Load_Type(int c, int type)
+void Report_Bad_Load_Type(int c, const int& type)
 {
+    Point_Input_Error_At(&type);
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         Out(unit) << Endl << Endl << "**** Input Data Error No. 32 ****" << Endl << Endl
                   << "Problem:  The load type of load case " << Format_I(c, 0) << " in the LOADING data is "
@@ -96,8 +100,9 @@ void Report_Bad_Load_Type(int c, int type)
 }
 
 // Input Data Error 33: an LRFD load group whose load type is none of the 13.
-void Report_Bad_LRFD_Load_Type(int g, int type)
+void Report_Bad_LRFD_Load_Type(int g, const int& type)
 {
+    Point_Input_Error_At(&type);
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         Out(unit) << Endl << Endl << "**** Input Data Error No. 33 ****" << Endl << Endl
                   << "Problem:  The load type of LRFD load group " << Format_I(g, 0) << " is " << Format_I(type, 0)
@@ -109,21 +114,22 @@ void Report_Bad_LRFD_Load_Type(int g, int type)
     Record_Fatal_Error("INP00033", 133);
 }
 
-// Input Data Error 57: an LRFD load factor outside 0 to 100, or a resistance
-// factor above 1.
-bool Check_LRFD_Factor(int c, const std::string& name, double value, bool load_factor)
+// Input Data Error 57: an LRFD load or resistance factor beyond 100 in
+// magnitude, far outside any factor of a load or resistance. A factored load
+// is a weighted sum of the group loads, so a factor of any sign is computed
+// (a combination whose factors sum to zero or less is Error 72), and a
+// resistance factor of zero or less stands for 0.75.
+bool Check_LRFD_Factor(int c, const std::string& name, const double& value)
 {
-    if (load_factor ? (value >= 0.0 && value <= kLargestLoadFactor) : value <= 1.0) return true;
+    if (std::fabs(value) <= kLargestLoadFactor) return true;
+    Point_Input_Error_At(&value);
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 57 ****" << Endl << Endl
           << "Problem:  The " << name << " of LRFD load combination " << Format_I(c, 0) << " is "
-          << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl;
-        if (load_factor)
-            u << "          A load factor must be from 0 to 100." << Endl;
-        else
-            u << "          A resistance factor must not be greater than 1 (zero or less takes 0.75)." << Endl;
-        u << "Solution: Correct the factors of LRFD load combination " << Format_I(c, 0) << "." << Endl << Endl;
+          << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl
+          << "          A load or resistance factor must not exceed 100 in magnitude." << Endl
+          << "Solution: Correct the factors of LRFD load combination " << Format_I(c, 0) << "." << Endl << Endl;
     }
     Record_Fatal_Error("INP00057", 157);
     return false;
@@ -134,23 +140,57 @@ bool Check_LRFD_Factors(int c)
 {
     const LRFDInput_Block& lr = LRFDInput;
     for (int t = 1; t <= kLRFDLoadTypes; ++t)
-        if (!Check_LRFD_Factor(c, "load factor of load type " + std::to_string(t), lr.LRFDLoadFactor(t, c), true))
+        if (!Check_LRFD_Factor(c, "load factor of load type " + std::to_string(t), lr.LRFDLoadFactor(t, c)))
             return false;
-    return Check_LRFD_Factor(c, "resistance factor for flexure", lr.LRFDPhiFlexure(c), false)
-        && Check_LRFD_Factor(c, "resistance factor for shear", lr.LRFDPhiShear(c), false);
+    return Check_LRFD_Factor(c, "resistance factor for flexure", lr.LRFDPhiFlexure(c))
+        && Check_LRFD_Factor(c, "resistance factor for shear", lr.LRFDPhiShear(c));
 }
 
 } // namespace
 
-bool Check_Load_Value(const char* block, const std::string& what, double value)
+namespace {
+
+// The unit a load value is given in, in the unit system of the input (none
+// while no unit system is set).
+const char* Load_Unit_Word(Load_Unit unit)
+{
+    const int system = AnalysisControl.IUNITS;
+    if (system != kUnitsUSCS && system != kUnitsSI) return unit == Load_Unit::Rotation ? "radians" : "";
+    const bool us = system == kUnitsUSCS;
+    switch (unit) {
+    case Load_Unit::Force: return us ? "lbs" : "kN";
+    case Load_Unit::Moment: return us ? "in-lb" : "kN-m";
+    case Load_Unit::Deflection: return us ? "in" : "m";
+    case Load_Unit::Rotation: return "radians";
+    case Load_Unit::Rotational_Stiffness: return us ? "in-lb/radian" : "kN-m/radian";
+    case Load_Unit::Line_Load: return us ? "lb/in" : "kN/m";
+    case Load_Unit::Soil_Movement: return us ? "in" : "mm";
+    case Load_Unit::Thrust_Level: {
+        // The thrust levels of an EI-only run are taken in kips as given,
+        // unless the thrust option asks for them in pounds.
+        const AnalysisControl_Block& ac = AnalysisControl;
+        if (!us) return "kN";
+        return (ac.i_Analysis_Type == ac.i_Analysis_EIOnly && ac.i_AxialThrustOption < 2) ? "kips" : "lbs";
+    }
+    }
+    return "";
+}
+
+} // namespace
+
+bool Check_Load_Value(const char* block, const std::string& what, const double& value, Load_Unit unit)
 {
     if (std::fabs(value) <= kLargestLoadValue) return true;
-    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
-        OutUnit& u = Out(unit);
+    const std::string word = Load_Unit_Word(unit);
+    const std::string unit_text = word.empty() ? "" : " " + word;
+    Point_Input_Error_At(&value);
+    for (int out : {UNIT_REPORT, UNIT_RUNMSG}) {
+        OutUnit& u = Out(out);
         u << Endl << Endl << "**** Input Data Error No. 39 ****" << Endl << Endl
-          << "Problem:  The " << what << " in the " << block << " data has the value "
-          << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl
-          << "Solution: Give pile-head loads, deflections, slopes and stiffnesses of at most 1.0E+15 in magnitude."
+          << "Problem:  The " << what << " in the " << block << " data is "
+          << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << unit_text << "." << Endl
+          << "          It must not exceed 1.0E+15" << unit_text << " in magnitude." << Endl
+          << "Solution: Correct the value; no load, deflection, rotation or stiffness of a pile comes near it."
           << Endl << Endl;
     }
     Record_Fatal_Error("INP00039", 139);
@@ -182,8 +222,22 @@ void Read_Pile_Head_Loads()
             Report_Bad_Load_Type(c, hl.LoadType(c));
             return;
         }
-        for (double v : {hl.Condition1(c), hl.Condition2(c), hl.AxialThrustForce(c)})
-            if (!Check_Load_Value(block, "load case " + std::to_string(c), v)) return;
+        // The pile-head conditions of the load type: shear or deflection,
+        // then moment, slope or rotational stiffness.
+        const int type = hl.LoadType(c);
+        const std::string of_case = " of load case " + std::to_string(c);
+        const bool deflection = type == 4 || type == 5;
+        const bool slope = type == 2 || type == 5;
+        if (!Check_Load_Value(block, (deflection ? "pile-head deflection" : "pile-head shear force") + of_case,
+                              hl.Condition1(c), deflection ? Load_Unit::Deflection : Load_Unit::Force)
+            || !Check_Load_Value(block,
+                                 (slope ? "pile-head slope" : type == 3 ? "pile-head rotational stiffness"
+                                                                        : "pile-head moment") + of_case,
+                                 hl.Condition2(c),
+                                 slope ? Load_Unit::Rotation
+                                       : type == 3 ? Load_Unit::Rotational_Stiffness : Load_Unit::Moment)
+            || !Check_Load_Value(block, "axial thrust" + of_case, hl.AxialThrustForce(c), Load_Unit::Force))
+            return;
     }
     hl.i_Number_of_Loads = n;
 
@@ -266,6 +320,7 @@ void Read_LRFD_Loads()
             return;
         lr.i_LRFDDistPoints(g) = m;
         if (k != g) {
+            Point_Input_Error_At(&k);
             Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 97 *****" << Endl << Endl
                              << "Input appears to be out-of-order for LRFD loading" << Endl << Endl
                              << "Input load number is " << Format_I(k, 0) << " and the expected load number is "
@@ -277,16 +332,20 @@ void Read_LRFD_Loads()
             Report_Bad_LRFD_Load_Type(g, lr.i_LRFDLoadType(g));
             return;
         }
-        for (double v : {lr.LRFDGroupHorizontal(g), lr.LRFDGroupMoment(g), lr.LRFDGroupVertical(g)})
-            if (!Check_Load_Value(block, "load group " + std::to_string(g), v)) return;
+        const std::string of_group = " of load group " + std::to_string(g);
+        if (!Check_Load_Value(block, "horizontal force" + of_group, lr.LRFDGroupHorizontal(g), Load_Unit::Force)
+            || !Check_Load_Value(block, "moment" + of_group, lr.LRFDGroupMoment(g), Load_Unit::Moment)
+            || !Check_Load_Value(block, "vertical force" + of_group, lr.LRFDGroupVertical(g), Load_Unit::Force))
+            return;
         if (m >= 2 && m <= kMaxLRFDDistPoints) {
             for (int j = 1; j <= m; ++j) {
                 int jj = 0;
                 if (!Read_Statement(block, {jj, lr.LRFDDistDepth(j, g), lr.LRFDDistValue(j, g)})) return;
-                if (!Check_Load_Value(block, "distributed load of point " + std::to_string(j) + " of load group "
-                                                 + std::to_string(g), lr.LRFDDistValue(j, g)))
+                if (!Check_Load_Value(block, "distributed load of point " + std::to_string(j) + of_group,
+                                      lr.LRFDDistValue(j, g), Load_Unit::Line_Load))
                     return;
                 if (jj != j) {
+                    Point_Input_Error_At(&jj);
                     Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 96 *****" << Endl << Endl
                                      << "Input appears to be out-of-order for LRFD distributed load "
                                      << Format_I(g, 0) << Endl << Endl
@@ -298,6 +357,7 @@ void Read_LRFD_Loads()
                 }
             }
         } else if (m != 0) {
+            Point_Input_Error_At(&m);
             Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 95 *****" << Endl << Endl
                              << "Number of distributed load points for LRFD load number " << Format_I(g, 0)
                              << " is outside of the valid range of 0 or 2 to 100." << Endl << Endl
@@ -346,6 +406,7 @@ void Read_LRFD_Factors()
         double sum = 0.0;
         for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += lr.LRFDLoadFactor(t, c);
         if (sum <= 0.0) {
+            Point_Input_Error_At(&lr.LRFDLoadFactor(1, c), &lr.LRFDLoadFactor(kLRFDLoadTypes, c));
             Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 72 *****" << Endl << Endl
                              << "All input load factors for LRFD analysis are zero." << Endl << Endl
                              << "The number of the LRFD load combination in error is " << Format_I(c, 0) << Endl

@@ -15,6 +15,7 @@
 #include "data/TipResistanceCurves.h"
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
+#include "input/Input_Value_Lines.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
@@ -39,7 +40,8 @@ void Report_Points_Above_Limit(const std::string& problem)
 // Points 1..n of a tip resistance curve: running number, displacement or
 // rotation, force or moment.
 void Read_Tip_Curve(const char* block, const char* progress, int& count, FArray<double, kMaxTipCurvePoints>& x,
-                    FArray<double, kMaxTipCurvePoints>& y)
+                    FArray<double, kMaxTipCurvePoints>& y, const char* x_name, Load_Unit x_unit, const char* y_name,
+                    Load_Unit y_unit)
 {
     int n = count;
     if (!Read_Statement(block, {n})) return;
@@ -53,8 +55,10 @@ void Read_Tip_Curve(const char* block, const char* progress, int& count, FArray<
     for (int i = 1; i <= n; ++i) {
         int k = 0;
         if (!Read_Statement(block, {k, x(i), y(i)})) return;
-        for (double v : {x(i), y(i)})
-            if (!Check_Load_Value(block, "curve point " + std::to_string(i), v)) return;
+        const std::string of_point = " of curve point " + std::to_string(i);
+        if (!Check_Load_Value(block, x_name + of_point, x(i), x_unit)
+            || !Check_Load_Value(block, y_name + of_point, y(i), y_unit))
+            return;
     }
 }
 
@@ -66,6 +70,7 @@ bool Check_PY_Multipliers(int i)
     const PYModifierTable_Block& pm = PYModifierTable;
     const bool p_ok = pm.PMultiplier(i) >= 0.0, y_ok = pm.YMultiplier(i) > 0.0;
     if (p_ok && y_ok) return true;
+    Point_Input_Error_At(p_ok ? &pm.YMultiplier(i) : &pm.PMultiplier(i));
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 64 ****" << Endl << Endl << "Problem:  The "
@@ -81,9 +86,9 @@ bool Check_PY_Multipliers(int i)
 
 // One control value of a special analysis: a pile-head load, deflection,
 // slope, stiffness or thrust, which the analysis puts on the pile head.
-bool Read_Control_Value(const char* block, const std::string& what, double& value)
+bool Read_Control_Value(const char* block, const std::string& what, double& value, Load_Unit unit)
 {
-    return Read_Statement(block, {value}) && Check_Load_Value(block, what, value);
+    return Read_Statement(block, {value}) && Check_Load_Value(block, what, value, unit);
 }
 
 } // namespace
@@ -91,20 +96,23 @@ bool Read_Control_Value(const char* block, const std::string& what, double& valu
 void Read_Tip_Shear_Curve()
 {
     TipResistanceCurves_Block& tc = TipResistanceCurves;
-    Read_Tip_Curve("TIP SHEAR", "Reading tip shear data", tc.i_TipShearPoints, tc.TipShearDisp, tc.TipShearForce);
+    Read_Tip_Curve("TIP SHEAR", "Reading tip shear data", tc.i_TipShearPoints, tc.TipShearDisp, tc.TipShearForce,
+                   "tip displacement", Load_Unit::Deflection, "tip shear force", Load_Unit::Force);
 }
 
 void Read_Tip_Moment_Curve()
 {
     TipResistanceCurves_Block& tc = TipResistanceCurves;
-    Read_Tip_Curve("TIP MOMENT", "Reading tip moment data", tc.i_TipMomentPoints, tc.TipRotation, tc.TipMoment);
+    Read_Tip_Curve("TIP MOMENT", "Reading tip moment data", tc.i_TipMomentPoints, tc.TipRotation, tc.TipMoment,
+                   "tip rotation", Load_Unit::Rotation, "tip moment", Load_Unit::Moment);
 }
 
 // Input Data Error 38: a ground slope or pile batter angle of a right angle
 // or more, which no wedge of soil and no pile axis can have.
-bool Check_Angle(const char* name, double degrees)
+bool Check_Angle(const char* name, const double& degrees)
 {
     if (std::fabs(degrees) < 90.0) return true;
+    Point_Input_Error_At(&degrees);
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 38 ****" << Endl << Endl
@@ -126,8 +134,10 @@ void Read_Batter_And_Slope()
     double batter = ps.PileBatter * 180.0 / kPi;
     if (!Read_Statement(block, {slope}) || !Check_Angle("ground slope", slope)) return;
     ps.GroundSlope = slope * kPi / 180.0;
+    Copy_Value_Line(&ps.GroundSlope, &slope);
     if (!Read_Statement(block, {batter}) || !Check_Angle("pile batter", batter)) return;
     ps.PileBatter = batter * kPi / 180.0;
+    Copy_Value_Line(&ps.PileBatter, &batter);
     ps.EffectiveSlope = ps.GroundSlope - ps.PileBatter;
 }
 
@@ -184,14 +194,18 @@ void Read_PY_Output_Depths()
     int n = std::min(od.i_Number_of_PY_Depths, kMaxPYDepths);
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (od.PY_Output_Record(j).rd_PY_Depth < od.PY_Output_Record(i).rd_PY_Depth)
+            if (od.PY_Output_Record(j).rd_PY_Depth < od.PY_Output_Record(i).rd_PY_Depth) {
                 std::swap(od.PY_Output_Record(i), od.PY_Output_Record(j));
+                Swap_Value_Lines(&od.PY_Output_Record(i).rd_PY_Depth, &od.PY_Output_Record(j).rd_PY_Depth);
+            }
     for (int i = 1; i <= n; ++i) {
         int j = i + 1;
         while (j <= n) {
             if (std::fabs(od.PY_Output_Record(j).rd_PY_Depth - od.PY_Output_Record(i).rd_PY_Depth) < 1.0e-6) {
-                for (int k = j; k < n; ++k)
+                for (int k = j; k < n; ++k) {
                     od.PY_Output_Record(k).rd_PY_Depth = od.PY_Output_Record(k + 1).rd_PY_Depth;
+                    Copy_Value_Line(&od.PY_Output_Record(k).rd_PY_Depth, &od.PY_Output_Record(k + 1).rd_PY_Depth);
+                }
                 --n;
             } else {
                 ++j;
@@ -213,8 +227,8 @@ void Read_Kmatrix_Control()
     }
     if (!Read_Statement(block, {sc.i_KmatrixDistribution})) return;
     if (sc.i_KmatrixMethod == 2) {
-        if (!Read_Control_Value(block, "maximum pile-head deflection", sc.rd_KmatrixMaxDeflection)) return;
-        if (!Read_Control_Value(block, "maximum pile-head rotation", sc.rd_KmatrixMaxRotation)) return;
+        if (!Read_Control_Value(block, "maximum pile-head deflection", sc.rd_KmatrixMaxDeflection, Load_Unit::Deflection)) return;
+        if (!Read_Control_Value(block, "maximum pile-head rotation", sc.rd_KmatrixMaxRotation, Load_Unit::Rotation)) return;
     }
 }
 
@@ -234,18 +248,19 @@ void Read_Pushover_Control()
     }
     const int dist = sc.i_PushoverDistribution;
     if (dist == 0 || dist == 1) {
-        if (!Read_Control_Value(block, "maximum deflection", sc.rd_PushoverMaxDeflection)) return;
-        if (!Read_Control_Value(block, "minimum deflection", sc.rd_PushoverMinDeflection)) return;
+        if (!Read_Control_Value(block, "maximum pile-head deflection", sc.rd_PushoverMaxDeflection, Load_Unit::Deflection)) return;
+        if (!Read_Control_Value(block, "minimum pile-head deflection", sc.rd_PushoverMinDeflection, Load_Unit::Deflection)) return;
     } else if (dist == 2 && n > 0) {
         if (n > kPushoverListStorage) {
             Report_Count_Beyond_Storage(block, "pushover deflections", n, 0, kPushoverListStorage);
             return;
         }
         for (int i = 1; i <= n; ++i) {
-            if (!Read_Control_Value(block, "deflection " + std::to_string(i), sc.PushoverDeflections(i))) return;
+            if (!Read_Control_Value(block, "pile-head deflection " + std::to_string(i), sc.PushoverDeflections(i),
+                                    Load_Unit::Deflection)) return;
         }
     }
-    Read_Control_Value(block, "axial thrust", sc.rd_PushoverAxialThrust);
+    Read_Control_Value(block, "axial thrust", sc.rd_PushoverAxialThrust, Load_Unit::Force);
 }
 
 void Read_Buckling_Control()
@@ -259,15 +274,19 @@ void Read_Buckling_Control()
         Report_Points_Above_Limit("Problem:  The number of pile buckling steps = " + Format_I(sc.i_BucklingLoads, 0)
                                   + " and exceeds the maximum of " + Format_I(kMaxSpecialPoints, 0));
     }
-    if (!Read_Control_Value(block, "shear", sc.rd_BucklingShear)) return;
-    if (!Read_Control_Value(block, "moment", sc.rd_BucklingMoment)) return;
-    if (!Read_Control_Value(block, "slope", sc.rd_BucklingSlope)) return;
-    if (!Read_Control_Value(block, "rotational stiffness", sc.rd_BucklingRotStiffness)) return;
-    if (!Read_Control_Value(block, "minimum compression loading", sc.rd_BucklingMinCompression)) return;
-    if (!Read_Control_Value(block, "maximum compression loading", sc.rd_BucklingMaxCompression)) return;
+    if (!Read_Control_Value(block, "pile-head shear force", sc.rd_BucklingShear, Load_Unit::Force)) return;
+    if (!Read_Control_Value(block, "pile-head moment", sc.rd_BucklingMoment, Load_Unit::Moment)) return;
+    if (!Read_Control_Value(block, "pile-head slope", sc.rd_BucklingSlope, Load_Unit::Rotation)) return;
+    if (!Read_Control_Value(block, "pile-head rotational stiffness", sc.rd_BucklingRotStiffness,
+                                Load_Unit::Rotational_Stiffness)) return;
+    if (!Read_Control_Value(block, "minimum compression loading", sc.rd_BucklingMinCompression,
+                                Load_Unit::Force)) return;
+    if (!Read_Control_Value(block, "maximum compression loading", sc.rd_BucklingMaxCompression,
+                                Load_Unit::Force)) return;
     if (sc.rd_BucklingMinCompression > sc.rd_BucklingMaxCompression) {
         // The trials raise the thrust from the minimum to the maximum; a
         // reversed range has no such steps.
+        Point_Input_Error_At(&sc.rd_BucklingMinCompression, &sc.rd_BucklingMaxCompression);
         const char mark = Out(UNIT_RUNMSG).mark();
         Write_Section_Input_Error(kErrBucklingRange,
             std::string("In the ") + block + " block the minimum compression loading ("

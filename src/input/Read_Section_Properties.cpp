@@ -13,6 +13,7 @@
 #include "data/PileSectionRecords.h"
 #include "data/RunState.h"
 #include "input/Free_Format.h"
+#include "input/Input_Value_Lines.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
@@ -271,6 +272,12 @@ static bool Read_Section_Option_Lines(int type)
     return true;
 }
 
+void Set_Point_Width(int point, const double& width)
+{
+    PilePropertyPoints.BPileProp(point) = width;
+    Copy_Value_Line(&PilePropertyPoints.BPileProp(point), &width);
+}
+
 // Pile-property points of section k from its record (elastic types set
 // theirs while their shape lines are read).
 static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
@@ -278,14 +285,18 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
     PilePropertyPoints_Block& p = PilePropertyPoints;
     const int top = 2 * k - 1, bottom = 2 * k;
     auto set_both = [&](FArray<double, kMaxPileProps>& a, double v) { a(top) = v; a(bottom) = v; };
+    auto set_width = [&](const double& width) {
+        Set_Point_Width(top, width);
+        Set_Point_Width(bottom, width);
+    };
 
     switch (r.i_SectionType) {
     case 0:
-        set_both(p.BPileProp, r.rd_SectionWidth);
+        set_width(r.rd_SectionWidth);
         break;
     case 4: {
         const double d = r.rd_SectionDiameter, di = d - 2.0 * r.rd_WallThickness;
-        set_both(p.BPileProp, d);
+        set_width(r.rd_SectionDiameter);
         set_both(p.IPileProp, kPi * (std::pow(d, 4) - std::pow(di, 4)) / 64.0);
         set_both(p.EPileProp, r.rd_SteelE);
         set_both(p.APileProp, kPi * (d * d - di * di) / 4.0);
@@ -295,7 +306,7 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
         const double bf = r.rd_SectionWidth, d = r.rd_SectionDepth;
         const double tf = r.rd_FlangeThickness, tw = r.rd_WebThickness;
         const double hw = d - 2.0 * tf;  // clear web height between the flanges
-        set_both(p.BPileProp, bf);
+        set_width(r.rd_SectionWidth);
         if (r.i_SectionType == 15)
             set_both(p.IPileProp, bf * d * d * d / 12.0 - (bf - tw) * hw * hw * hw / 12.0);
         else
@@ -305,7 +316,7 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
         break;
     }
     case 17: case 18:
-        set_both(p.BPileProp, Is_True(r.b_PipeShape) ? r.rd_SectionDiameter : r.rd_SectionWidth);
+        set_width(Is_True(r.b_PipeShape) ? r.rd_SectionDiameter : r.rd_SectionWidth);
         set_both(p.IPileProp, r.rd_AISCInertia());
         set_both(p.EPileProp, r.rd_SteelE);
         set_both(p.APileProp, r.rd_AISCArea());
@@ -313,7 +324,7 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
     case 11: case 12:
         break;
     default:  // concrete types and type 13: the width only
-        set_both(p.BPileProp, r.rd_SectionDiameter);
+        set_width(r.rd_SectionDiameter);
         break;
     }
 }
@@ -346,6 +357,7 @@ static bool Read_One_Section(int k)
     if (!Known_Section_Type(code)) {
         // An unknown type reads no lines of its own and would leave the
         // section's points as an earlier run left them.
+        Point_Input_Error_At(&code);
         Write_Section_Input_Error(kErrUnknownSectionType,
             "Section " + std::to_string(k) + " has the unknown section type code "
                 + std::to_string(code) + ".",
@@ -361,6 +373,7 @@ static bool Read_One_Section(int k)
         code = 13;
     }
     r.i_SectionType = code;
+    Copy_Value_Line(&r.i_SectionType, &code);
 
     if (!Read_Section_Real(r.rd_SectionLength)) return false;
     if (code != 11) {
@@ -377,6 +390,7 @@ static bool Read_One_Section(int k)
     if (code == 14) {
         // A micropile section gives only its length and shear capacity: no
         // cross-section, no pile-property points and nothing to analyse.
+        Point_Input_Error_At(&r.i_SectionType);
         Write_Section_Input_Error(kErrUnknownSectionType,
             "Section " + std::to_string(k) + " is a micropile section (type 14), whose input gives no "
                 "cross-section to analyse.",
@@ -410,6 +424,7 @@ void Read_Section_Properties()
         return;
     }
     i_NumSections = n;
+    Copy_Value_Line(&i_NumSections, &n);
     PYCurveState.rd_PileLength = 0.0;
     PilePropertyPoints.XPileProp(1) = 0.0;
     PilePropertyPoints.i_NumPileProps = 2 * n;

@@ -3,6 +3,7 @@
 // values at the layer top (row 2L-1) and bottom (row 2L), whose items depend
 // on the soil keyword. "User p-y" layers give a curve of points per row.
 // Values are stored in the units of the input; nothing is scaled here.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "data/UserPYCurves.h"
+#include "data/AnalysisControl.h"
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
+#include "input/Input_Value_Lines.h"
 #include "input/Value_Rules.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
@@ -39,6 +42,7 @@ bool Is_Readable_Soil_Keyword(const std::string& name)
 // could not be told apart from the next layer's, so the profile is refused.
 void Report_Unknown_Soil_Type(int L, int code)
 {
+    Point_Input_Error_At(&SoilLayerTable.i_SoilLayer_py_Type(L));
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         Out(unit) << Endl << Endl << "**** Input Data Error No. 76 ****" << Endl << Endl
                   << "Problem:  The soil-type code of soil layer " << I(L) << " is " << I(code)
@@ -50,8 +54,9 @@ void Report_Unknown_Soil_Type(int L, int code)
 
 // A user p-y curve that cannot be evaluated: fewer than two points, or
 // deflections that do not increase from a first value of zero or more.
-void Report_Bad_User_Curve(int L, int r, const char* problem)
+void Report_Bad_User_Curve(int L, int r, const char* problem, const void* value, const void* second = nullptr)
 {
+    Point_Input_Error_At(value, second);
     const char* where = (r % 2 == 1) ? "top" : "bottom";
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         Out(unit) << Endl << Endl << "**** Input Data Error No. 77 ****" << Endl << Endl
@@ -73,95 +78,118 @@ using Rule = Value_Rule;
 
 struct PropertyCheck {
     const char* name;
-    double value;
+    const double* value;  // the stored value, whose input line an error names
     Rule rule;
 };
 
-// A property within the magnitude limits that keeps its rule.
-bool Meets_Rule(double v, Rule rule)
+// The first limit or rule the value breaks, as the sentence that states it
+// (without its full stop); nullptr when it keeps them all.
+const char* Broken_Rule(double v, Rule rule)
 {
-    if (!(std::fabs(v) <= kLargestProperty)) return false;
-    if (v != 0.0 && std::fabs(v) < kSmallestProperty) return false;
-    return Value_Meets_Rule(v, rule);
+    if (!(std::fabs(v) <= kLargestProperty)) return "It must not exceed 1.0E+10 in magnitude";
+    if (v != 0.0 && std::fabs(v) < kSmallestProperty)
+        return "It must be zero or not smaller than 1.0E-09 in magnitude";
+    if (!Value_Meets_Rule(v, rule)) return Value_Rule_Text(rule);
+    return nullptr;
 }
 
-// Input Data Error 36: a property of a layer row that no p-y criterion can use.
-void Report_Bad_Property(int L, int r, const std::string& keyword, const char* name, double value, Rule rule)
+// Input Data Error 36: a property of a layer row that no p-y criterion can
+// use, with the rule it breaks; the Location names its line (and a second
+// value's line, when the rule concerns two rows).
+void Report_Bad_Property(int L, int r, const std::string& keyword, const char* name, const double* value,
+                         const std::string& rule_text, const void* second = nullptr)
 {
     const char* where = (r % 2 == 1) ? "top" : "bottom";
+    Point_Input_Error_At(value, second);
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 36 ****" << Endl << Endl
           << "Problem:  The " << name << " at the " << where << " of soil layer " << I(L) << " (" << keyword
-          << ") is " << Strip_Blanks(Format_E(value, 16, 6, u.mark())) << "." << Endl;
-        if (rule != Rule::Any) u << "          " << Value_Rule_Text(rule) << "." << Endl;
-        u << "          A property must not exceed 1.0E+10 in magnitude, and one that is not" << Endl
-          << "          zero must not be smaller than 1.0E-09 in magnitude." << Endl
+          << ") is " << Strip_Blanks(Format_E(*value, 16, 6, u.mark())) << "." << Endl
+          << "          " << rule_text << "." << Endl
           << "Solution: Correct the properties of soil layer " << I(L) << "." << Endl << Endl;
     }
     Record_Fatal_Error("INP00036", 136);
 }
 
 // The properties of row r of layer L that its keyword's p-y criterion reads,
-// each with what it must be. Conditions that a criterion reports with an
-// error of its own (weak-rock strength, RQD and k_rm, the friction angle's
-// lower end, the cemented soil's strength, the massive rock's Poisson's ratio
-// and moduli signs) are left to it.
-std::vector<PropertyCheck> Property_Checks(const std::string& name, int r, double k)
+// each with what it must be beside the magnitude limits. Strengths, moduli
+// and unit weights are not negative: a negative one would turn the soil
+// resistance against the deflection, and where a criterion takes zero or
+// less for "no value" (the subgrade moduli of sands and stiff clays, Epsilon-
+// 50, the residual strength) a typed minus sign would silently give its
+// default. A zero at one end of a layer is computed soundly by every
+// criterion but the three below that divide by the value at every point:
+// - the vuggy limestone strength (the deflection y2 = (b cr - p1) / (100 cr)),
+// - the massive rock strength (the Hoek-Brown terms sigma_3 / qu and
+//   1 / (2 (sigma_1 - sigma_3)), and the root of qu in the interface shear),
+// - the weak rock's initial modulus Eir (the end of the straight segment
+//   Y_A = (Pu / (2 Yrm^0.25 kir Eir))^1.333).
+// Friction angles stay below 90 degrees (the wedge divides by
+// tan(45 + phi / 2 - phi), zero at 90). Conditions that a criterion reports
+// with an error of its own keep its number and are left to it: the clays'
+// and cemented soil's cohesion (Errors 12, 71, 13, 14, 48), the sands' zero
+// friction angle (1, 8, 10), the weak-rock strength, RQD and k_rm (62, 16,
+// 49, 63), the massive rock's Poisson's ratio and moduli (85, 86, 89, 82).
+std::vector<PropertyCheck> Property_Checks(const std::string& name, int r, const double& k)
 {
     const auto& T = SoilLayerTable;
-    const double gamma = T.SoilGamma(r);
+    const double* gamma = &T.SoilGamma(r);
     if (name == "SoftClay" || name == "StfClyAW")
-        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", T.SoilCu(r), Rule::Positive},
-                {"Epsilon-50", T.SoilE50(r), Rule::Strain}};
+        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", &T.SoilCu(r), Rule::Any},
+                {"Epsilon-50", &T.SoilE50(r), Rule::Strain}};
     if (name == "SoftClyJ")
-        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", T.SoilCu(r), Rule::Positive},
-                {"Epsilon-50", T.SoilE50(r), Rule::Strain}, {"J factor", T.SoilJ(r), Rule::NonNegative}};
+        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", &T.SoilCu(r), Rule::Any},
+                {"Epsilon-50", &T.SoilE50(r), Rule::Strain}, {"J factor", &T.SoilJ(r), Rule::NonNegative}};
     if (name == "StfClyBW" || name == "StfClyAK")
-        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", T.SoilCu(r), Rule::Positive},
-                {"Epsilon-50", T.SoilE50(r), Rule::Strain}, {"subgrade modulus k", k, Rule::NonNegative}};
+        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", &T.SoilCu(r), Rule::Any},
+                {"Epsilon-50", &T.SoilE50(r), Rule::Strain}, {"subgrade modulus k", &k, Rule::NonNegative}};
     if (name == "Sand" || name == "API Sand")
-        return {{"effective unit weight", gamma, Rule::Positive}, {"friction angle", T.SoilPhi(r), Rule::Angle},
-                {"subgrade modulus k", k, Rule::NonNegative}};
+        return {{"effective unit weight", gamma, Rule::NonNegative}, {"friction angle", &T.SoilPhi(r), Rule::Angle},
+                {"subgrade modulus k", &k, Rule::NonNegative}};
     if (name == "Liq Sand") return {{"effective unit weight", gamma, Rule::NonNegative}};
     if (name == "HyLiqSnd")
-        return {{"effective unit weight", gamma, Rule::NonNegative}, {"SPT blow count", T.SoilN60(r), Rule::NonNegative},
-                {"residual strength", T.SoilResidualSu(r), Rule::NonNegative},
-                {"Epsilon-50", T.SoilE50(r), Rule::Strain}};
+        return {{"effective unit weight", gamma, Rule::NonNegative},
+                {"SPT blow count", &T.SoilN60(r), Rule::NonNegative},
+                {"residual strength", &T.SoilResidualSu(r), Rule::NonNegative},
+                {"Epsilon-50", &T.SoilE50(r), Rule::Strain}};
     if (name == "WeakRock")
         return {{"effective unit weight", gamma, Rule::NonNegative},
-                {"uniaxial compressive strength", T.SoilCu(r), Rule::Any},
-                {"initial modulus of rock", k, Rule::Positive}, {"RQD", T.SoilRQD(r), Rule::Any},
-                {"k_rm", T.SoilKrm(r), Rule::Any}};
+                {"uniaxial compressive strength", &T.SoilCu(r), Rule::Any},
+                {"initial modulus of rock", &k, Rule::Positive}, {"RQD", &T.SoilRQD(r), Rule::Any},
+                {"k_rm", &T.SoilKrm(r), Rule::Any}};
     if (name == "Vuggy LS")
         return {{"effective unit weight", gamma, Rule::NonNegative},
-                {"uniaxial compressive strength", T.SoilCu(r), Rule::Positive}};
+                {"uniaxial compressive strength", &T.SoilCu(r), Rule::Positive}};
     if (name == "Piedmont")
-        return {{"effective unit weight", gamma, Rule::NonNegative}, {"SPT blow count", T.SoilN60(r), Rule::NonNegative},
-                {"cone tip resistance", T.SoilQc(r), Rule::NonNegative},
-                {"dilatometer modulus", T.SoilEdmt(r), Rule::NonNegative},
-                {"pressuremeter modulus", T.SoilEpmt(r), Rule::NonNegative}};
+        return {{"effective unit weight", gamma, Rule::NonNegative},
+                {"SPT blow count", &T.SoilN60(r), Rule::NonNegative},
+                {"cone tip resistance", &T.SoilQc(r), Rule::NonNegative},
+                {"dilatometer modulus", &T.SoilEdmt(r), Rule::NonNegative},
+                {"pressuremeter modulus", &T.SoilEpmt(r), Rule::NonNegative}};
     if (name == "MassRock")
-        return {{"effective unit weight", gamma, Rule::Positive},
-                {"uniaxial compressive strength", T.SoilQu(r), Rule::Positive},
-                {"Poisson's ratio", T.SoilNu(r), Rule::Any}, {"geological strength index", T.SoilGSI(r), Rule::Percent},
-                {"intact rock modulus", T.SoilEi(r), Rule::NonNegative}, {"rock mass modulus", T.SoilErm(r), Rule::Any}};
+        return {{"effective unit weight", gamma, Rule::NonNegative},
+                {"uniaxial compressive strength", &T.SoilQu(r), Rule::Positive},
+                {"Poisson's ratio", &T.SoilNu(r), Rule::Any},
+                {"geological strength index", &T.SoilGSI(r), Rule::Percent},
+                {"intact rock modulus", &T.SoilEi(r), Rule::Any},
+                {"rock mass modulus", &T.SoilErm(r), Rule::Any}};
     if (name == "KS Loess")
         return {{"effective unit weight", gamma, Rule::NonNegative},
-                {"cone tip resistance", T.SoilQc(r), Rule::Positive}};
+                {"cone tip resistance", &T.SoilQc(r), Rule::NonNegative}};
     if (name == "Cem Silt")
-        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", T.SoilCu(r), Rule::Any},
-                {"friction angle", T.SoilPhi(r), Rule::Angle}, {"Epsilon-50", T.SoilE50(r), Rule::Strain},
-                {"subgrade modulus k", k, Rule::NonNegative}};
+        return {{"effective unit weight", gamma, Rule::NonNegative}, {"cohesion", &T.SoilCu(r), Rule::Any},
+                {"friction angle", &T.SoilPhi(r), Rule::Angle}, {"Epsilon-50", &T.SoilE50(r), Rule::Strain},
+                {"subgrade modulus k", &k, Rule::NonNegative}};
     if (name == "Elast SG")
         return {{"effective unit weight", gamma, Rule::NonNegative},
-                {"elastic subgrade modulus", T.SoilKsg(r), Rule::Positive}};
+                {"elastic subgrade modulus", &T.SoilKsg(r), Rule::NonNegative}};
     if (name == "User p-y") {
         std::vector<PropertyCheck> checks = {{"effective unit weight", gamma, Rule::NonNegative}};
         const auto& U = UserPYCurves;
         for (int j = 1; j <= U.i_Num_UserPY_Points(r); ++j) {
-            checks.push_back({"deflection of a p-y curve point", U.UserPYDeflection(r, j), Rule::NonNegative});
-            checks.push_back({"resistance of a p-y curve point", U.UserPYResistance(r, j), Rule::Any});
+            checks.push_back({"deflection of a p-y curve point", &U.UserPYDeflection(r, j), Rule::NonNegative});
+            checks.push_back({"resistance of a p-y curve point", &U.UserPYResistance(r, j), Rule::Any});
         }
         return checks;
     }
@@ -169,8 +197,9 @@ std::vector<PropertyCheck> Property_Checks(const std::string& name, int r, doubl
 }
 
 // Input Data Error 36 for a code of a layer outside its table; returns false.
-bool Report_Bad_Code(int L, const char* name, int code, const char* allowed)
+bool Report_Bad_Code(int L, const char* name, const int& code, const char* allowed)
 {
+    Point_Input_Error_At(&code);
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         Out(unit) << Endl << Endl << "**** Input Data Error No. 36 ****" << Endl << Endl
                   << "Problem:  The " << name << " of soil layer " << I(L) << " is " << I(code) << "." << Endl
@@ -181,15 +210,38 @@ bool Report_Bad_Code(int L, const char* name, int code, const char* allowed)
     return false;
 }
 
+// The criteria of sand and massive rock divide by the average effective unit
+// weight from the ground surface down (the Reese sand curve by its slope
+// (pu - pm) / (yu - ym), the API sand curve by A pu, the massive-rock wedge
+// by the unit weight in its depth Zo): it must not be zero at any depth of
+// such a layer below the ground surface. It is zero there only when every
+// unit weight from the ground surface down to the layer's top is zero (at
+// the ground surface itself the first weight above zero is taken), or to
+// its bottom in the first layer.
+bool Average_Unit_Weight_Above_Zero(int L, const std::string& name)
+{
+    if (name != "Sand" && name != "API Sand" && name != "MassRock") return true;
+    const auto& T = SoilLayerTable;
+    const int last = (L == 1) ? 2 : 2 * L - 1;
+    for (int r = 1; r <= last; ++r)
+        if (T.SoilGamma(r) != 0.0) return true;
+    Report_Bad_Property(L, last, name, "effective unit weight", &T.SoilGamma(last),
+                        "The unit weights from the ground surface down to it are all zero, and the\n"
+                        "          " + name + " criterion divides by their average below the ground surface",
+                        L == 1 ? &T.SoilGamma(1) : nullptr);
+    return false;
+}
+
 // Checks the two rows of layer L; false after Input Data Error 36.
 bool Check_Layer_Properties(int L, const std::string& name)
 {
     const auto& T = SoilLayerTable;
     for (int r : {2 * L - 1, 2 * L}) {
-        const double k = (r % 2 == 1) ? T.KLayerTop(L) : T.KLayerBottom(L);
+        const double& k = (r % 2 == 1) ? T.KLayerTop(L) : T.KLayerBottom(L);
         for (const PropertyCheck& c : Property_Checks(name, r, k)) {
-            if (Meets_Rule(c.value, c.rule)) continue;
-            Report_Bad_Property(L, r, name, c.name, c.value, c.rule);
+            const char* broken = Broken_Rule(*c.value, c.rule);
+            if (broken == nullptr) continue;
+            Report_Bad_Property(L, r, name, c.name, c.value, broken);
             return false;
         }
     }
@@ -198,7 +250,7 @@ bool Check_Layer_Properties(int L, const std::string& name)
         return Report_Bad_Code(L, "field test type", T.i_FieldTestType(top), "1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT)");
     if (name == "MassRock" && (T.i_HBRockType(top) < 1 || T.i_HBRockType(top) > 71))
         return Report_Bad_Code(L, "rock type", T.i_HBRockType(top), "from 1 to 71");
-    return true;
+    return Average_Unit_Weight_Above_Zero(L, name);
 }
 
 // Ends the block on a statement that could not be read; true when it failed.
@@ -223,20 +275,22 @@ void Read_User_PY_Curve(int L, int r, double depth)
         return;
     }
     if (m < 2) {
-        Report_Bad_User_Curve(L, r, "has fewer than 2 points.");
+        Report_Bad_User_Curve(L, r, "has fewer than 2 points.", &m);
         return;
     }
     U.i_Num_UserPY_Points(r) = m;
+    Copy_Value_Line(&U.i_Num_UserPY_Points(r), &m);
     for (int j = 1; j <= m; ++j) {
         if (Read_Failed(Read_Free_Format({U.UserPYDeflection(r, j), U.UserPYResistance(r, j)}))) return;
     }
     if (U.UserPYDeflection(r, 1) < 0.0) {
-        Report_Bad_User_Curve(L, r, "starts at a negative deflection.");
+        Report_Bad_User_Curve(L, r, "starts at a negative deflection.", &U.UserPYDeflection(r, 1));
         return;
     }
     for (int j = 2; j <= m; ++j) {
         if (!(U.UserPYDeflection(r, j) > U.UserPYDeflection(r, j - 1))) {
-            Report_Bad_User_Curve(L, r, "has deflections that do not increase.");
+            Report_Bad_User_Curve(L, r, "has deflections that do not increase.", &U.UserPYDeflection(r, j),
+                                  &U.UserPYDeflection(r, j - 1));
             return;
         }
     }
@@ -280,10 +334,13 @@ void Read_Property_Line(const std::string& name, int r, double& k)
     Read_Failed(rc);
 }
 
-// Input Data Error 35: the depths of layer L do not continue the profile.
-void Report_Bad_Layer_Depths(int L, const char* problem)
+// Input Data Error 35: the depths of layer L do not continue the profile;
+// the Location names the layer's line (and the line of the layer above, for
+// a top that does not meet its bottom).
+void Report_Bad_Layer_Depths(int L, const char* problem, bool with_layer_above = false)
 {
     const auto& T = SoilLayerTable;
+    Point_Input_Error_At(&T.XLayerTop(L), with_layer_above ? &T.XLayerBottom(L - 1) : nullptr);
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 35 ****" << Endl << Endl
@@ -293,16 +350,38 @@ void Report_Bad_Layer_Depths(int L, const char* problem)
         if (L > 1)
             u << "          Bottom of layer " << I(L - 1) << " = "
               << Strip_Blanks(Format_E(T.XLayerBottom(L - 1), 16, 6, u.mark())) << Endl;
+        if (with_layer_above)
+            u << "          The two depths differ by more than rounding of the same depth explains." << Endl;
         u << "Solution: Give the layers from the top down, each starting at the bottom of" << Endl
           << "          the layer above it and ending below its own top." << Endl << Endl;
     }
     Record_Fatal_Error("INP00035", 135);
 }
 
+// Largest difference between the top of a layer and the bottom of the layer
+// above that is taken as the same depth written twice with rounding, in the
+// length unit of the input (ft or m). A depth converted between feet and
+// metres and rounded to two decimals is off by at most 0.005 m (0.2 in) or
+// 0.005 ft (0.06 in), so two such writings of one depth differ by less than
+// 0.25 in (0.00635 m, 0.0208 ft), the same physical length in both unit
+// systems. The difference must also stay below 2 % of the thickness of each
+// of the two layers, so that closing it moves no layer boundary by a share
+// of a layer that changes the properties along it beyond rounding.
+double Rounding_Tolerance(int L)
+{
+    const auto& T = SoilLayerTable;
+    const double quarter_inch = (AnalysisControl.IUNITS == kUnitsSI) ? 0.00635 : 0.25 / 12.0;
+    const double above = T.XLayerBottom(L - 1) - T.XLayerTop(L - 1);
+    const double own = T.XLayerBottom(L) - T.XLayerTop(L);
+    return std::max(1.0e-6, std::min(quarter_inch, 0.02 * std::min(above, own)));
+}
+
 // The depths of layer L: within the magnitude limit, the bottom below the
-// top, and the top at the bottom of the layer above (within 1e-6, and then
-// set to it exactly, so that the rows of the two layers meet). A gap or an
-// overlap would leave depths that belong to no layer or to two.
+// top, and the top at the bottom of the layer above. A top that differs from
+// that bottom by no more than rounding explains is set to it, as the profile
+// makes every layer's top the bottom of the layer above, so that the rows of
+// the two layers meet at one depth; a larger gap or overlap would leave
+// depths that belong to no layer or to two.
 bool Check_Layer_Depths(int L)
 {
     auto& T = SoilLayerTable;
@@ -313,9 +392,10 @@ bool Check_Layer_Depths(int L)
     }
     if (L > 1) {
         const double above = T.XLayerBottom(L - 1);
-        if (std::fabs(top - above) > 1.0e-6) {
+        if (std::fabs(top - above) > Rounding_Tolerance(L)) {
             Report_Bad_Layer_Depths(L, top > above ? "starts below the bottom of the layer above it (a gap)."
-                                                   : "starts above the bottom of the layer above it (an overlap).");
+                                                   : "starts above the bottom of the layer above it (an overlap).",
+                                    true);
             return false;
         }
         T.XLayerTop(L) = above;
@@ -379,6 +459,7 @@ void Read_Soil_Layers()
     T.i_Num_Soil_Points = R;
     T.i_Num_Gamma_Points = R;
     T.i_Number_of_Layers = R / 2;
+    Copy_Value_Line(&T.i_Number_of_Layers, &n);
     PileSolutionScalars.rd_Ground_Surface_Depth = T.XLayerTop(1);
 }
 

@@ -88,8 +88,9 @@ bool Strand_Code_Known(int grade, int size_code)
 
 // A strand grade or size outside the table would leave the strand's diameter
 // and area as an earlier section or run left them: the run is ended instead.
-void Refuse_Strand_Code(int k, int grade, int size_code)
+void Refuse_Strand_Code(int k, const int& grade, const int& size_code)
 {
+    Point_Input_Error_At(&size_code, &grade);
     Write_Section_Input_Error(kErrUnknownStrandCode,
         "Section " + std::to_string(k) + " has strand type " + std::to_string(grade) + " with size code "
             + std::to_string(size_code) + ", which is not in the table of strand types and sizes.",
@@ -171,6 +172,7 @@ void Read_Manual_Strands(PileSectionRecord& r, int k)
         const bool known = Strand_Code_Known(r.i_StrandType, r.StrandSize(i));
         if (known) Assign_Strand_Properties(i, r.i_StrandType, r.StrandSize(i));
         if (number != i) {
+            Point_Input_Error_At(&number);
             Out(UNIT_REPORT) << "INPUT ERROR - Input lines out-of-order for strand no. " << I(i) << Endl;
             Record_Fatal_Error("INP00095", 195);
             return;

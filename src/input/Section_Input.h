@@ -72,6 +72,10 @@ constexpr double kQuarticMillimetre = 1.0e12;
 bool Check_Section_Shape(int k);
 bool Check_Section_Options(int k);
 
+// The pile width or diameter at pile-property point `point` is the section
+// value `width` (its input line goes with it).
+void Set_Point_Width(int point, const double& width);
+
 // The numbered input-error block of a section check, in the report and then
 // the run-message file, followed by the error stop.
 void Write_Section_Input_Error(int number, const std::string& problem, const std::string& solution);

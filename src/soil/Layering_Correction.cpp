@@ -15,6 +15,7 @@
 #include "data/SoilLayerTable.h"
 #include "data/SoilTypeTables.h"
 #include "data/UserPYCurves.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "report/Unit_Factors.h"
@@ -279,6 +280,7 @@ void Compute_F1(int& L)
 
 void Write_Input_Error_10(int L, int which)
 {
+    Point_Input_Error_At(&SoilLayerTable.SoilPhi(2 * L - 1), &SoilLayerTable.SoilPhi(2 * L));
     static const char* problem[3] = {
         "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.",
         "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.",

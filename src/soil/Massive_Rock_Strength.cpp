@@ -10,6 +10,7 @@
 #include "data/PYCurveState.h"
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
@@ -52,6 +53,8 @@ double Rock_Strength(int K, int r)
 
 void Write_Error_5(double d, double deepest)
 {
+    const int n = SoilLayerTable.i_Number_of_Layers;
+    if (n >= 1 && n <= kSoilLayerSlots) Point_Input_Error_At(&SoilLayerTable.XLayerBottom(n));
     OutUnit& r = Out(UNIT_REPORT);
     r << "**** Input Data Error No. 5 ****" << Endl << Endl
       << "An error was detected that is related to an incompatibility between " << Endl
@@ -160,6 +163,8 @@ void Write_Out_Of_Range(int number, const char* what, int L, double d)
         Write_Depth_Line(o, "Nodal point depth of layer = ,", d);
         o << "Please revise the input data for this layer." << Endl << Endl;
     }
+    Point_Input_Error_At(&T.XLayerTop(L));
+    Write_Input_Location();
 }
 
 // Input Errors 84/88: the layer's two rows have no thickness.
@@ -178,10 +183,14 @@ void Write_No_Thickness(int number, const char* what, int L)
         Write_Depth_Line(o, "Bottom depth of layer      = ,", T.XSoilPoint(2 * L));
         o << Endl << "Please revise the input data for this layer." << Endl << Endl;
     }
+    Point_Input_Error_At(&T.XLayerTop(L));
+    Write_Input_Location();
 }
 
-// Input Errors 85, 86, 89: an interpolated value out of its bounds.
-void Write_Bad_Value(int number, const std::string& problem, const char* value_label, double v)
+// Input Errors 85, 86, 89: a value interpolated in layer L from its column
+// out of its bounds.
+void Write_Bad_Value(int number, const std::string& problem, const char* value_label, double v,
+                     const FArray<double, kMaxSoilRows>& col, int L)
 {
     RunState.i_Error_Code = 100 + number;
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
@@ -189,6 +198,8 @@ void Write_Bad_Value(int number, const std::string& problem, const char* value_l
                   << Endl << Endl << value_label << E(v, 10, 3) << Endl
                   << "Please revise the input data for this layer." << Endl << Endl;
     }
+    Point_Input_Error_At(&col(2 * L - 1), &col(2 * L));
+    Write_Input_Location();
 }
 
 // Checks the depth against the layer's rows and returns the linear value of
@@ -291,14 +302,14 @@ double fn_Nu_at_Depth_X(double& depth, int& L)
         Write_Bad_Value(85,
                         "The interpolated value for Poisson's ratio is less than or equal to zero for layer " +
                             std::to_string(L) + ".",
-                        "Interpolated value of Poisson's ratio = ", nu);
+                        "Interpolated value of Poisson's ratio = ", nu, SoilLayerTable.SoilNu, L);
         return 0.0;
     }
     if (nu >= 0.5) {
         Write_Bad_Value(86,
                         "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer " +
                             std::to_string(L) + ".",
-                        "Interpolated value of Poisson's ratio = ", nu);
+                        "Interpolated value of Poisson's ratio = ", nu, SoilLayerTable.SoilNu, L);
         return 0.0;
     }
     return nu;
@@ -312,7 +323,7 @@ double fn_Erm_at_Depth_X(int& L, double& depth)
         Write_Bad_Value(89,
                         "The interpolated value for rock mass modulus is less than zero for layer " +
                             std::to_string(L) + ".",
-                        "Interpolated value of rock mass modulus = ", erm);
+                        "Interpolated value of rock mass modulus = ", erm, SoilLayerTable.SoilErm, L);
         return 0.0;
     }
     return erm;

@@ -220,8 +220,10 @@ void Compute_PY_CemSilt(int& L)
             s.c = fn_c(s.z);
             if (RunState.i_Error_Code > 0) return;
             PYCurveState.rd_PY_Cu = s.c;
-            // 2. A cemented soil has cohesion below its layer top.
-            if (s.c < 1.0e-10 && Depth_Is_Below(s.z, T.XLayerTop(L))) {
+            // 2. A cemented soil has cohesion below its layer top (and no
+            // negative one at its top).
+            if (s.c < 1.0e-10 && (s.c < 0.0 || Depth_Is_Below(s.z, T.XLayerTop(L)))) {
+                PY_Point_Error_At_Layer_Rows(T.SoilCu, L);
                 Write_Input_Error_48(L, s.z, s.c);
                 return;
             }
@@ -232,6 +234,7 @@ void Compute_PY_CemSilt(int& L)
             PYCurveState.rd_PY_Phi_Degrees = s.phi_deg;
             PYCurveState.rd_PY_Phi = phir;
             if (phir < 1.0e-10) {
+                PY_Point_Error_At_Layer_Rows(T.SoilPhi, L);
                 Write_Input_Error_10();
                 return;
             }
@@ -267,6 +270,7 @@ void Compute_PY_CemSilt(int& L)
             PYCurveState.rd_PY_Kp = tb2;
             PYCurveState.rd_PY_J = PYCurveState.rd_SoftClayJ;
             if (ct * ct - cp * cp < 1.0e-10 && s.c <= 0.0) {
+                PY_Point_Error_At_Layer_Rows(T.SoilPhi, L);
                 Write_Input_Error_11(L);
                 return;
             }

@@ -12,6 +12,7 @@
 #include "data/PileSolutionScalars.h"
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "run/Nodal_Loads.h"
 #include "run/Pile_Nodes.h"
@@ -102,6 +103,11 @@ void PY_Set_Node_Modulus(int i, double es)
         int profile = RunState.i_Dist_Load_Profile;
         PileNodeArrays.Q_Node(i) = PileNodeArrays.Ysoil_Node(i) * es + fn_Distributed_Load_at_Depth_X(x, profile);
     }
+}
+
+void PY_Point_Error_At_Layer_Rows(const FArray<double, kMaxSoilRows>& column, int L)
+{
+    if (L >= 1 && 2 * L <= kMaxSoilRows) Point_Input_Error_At(&column(2 * L - 1), &column(2 * L));
 }
 
 double PY_Depth_Out(double v) { return PY_US_Units() ? v / 12.0 : v; }

@@ -11,6 +11,7 @@
 #include "data/PileSolutionScalars.h"
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
 #include "soil/PY_Criteria.h"
@@ -64,6 +65,7 @@ void Compute_PY_KSLoess(int& L)
     const double N = PileSolutionScalars.rd_NumberOfCycles;
 
     if (std::fabs(N) > 10.1) {
+        Point_Input_Error_At(&PileSolutionScalars.rd_NumberOfCycles);
         Write_Input_Error_70(L, N);
         return;
     }

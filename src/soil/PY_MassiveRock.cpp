@@ -16,6 +16,7 @@
 #include "data/PileSolutionScalars.h"
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
@@ -283,6 +284,9 @@ void Compute_PY_MassRock(int& L)
         }
         if (!(m.Ei > 0.0) && !(m.Erm > 0.0)) {
             Write_Input_Error_82();
+            // The two moduli of a row stand on one property line.
+            PY_Point_Error_At_Layer_Rows(T.SoilEi, L);
+            Write_Input_Location();
             return;
         }
 

@@ -188,7 +188,9 @@ void Compute_Soft_Clay(int L, bool with_J)
                 if (us && c > kStrength1250Psf.us) Record_Warning(-3041);
                 if (!us && AnalysisControl.IUNITS == kUnitsSI && c > kStrength1250Psf.si) Record_Warning(-3042);
             }
-            if (i != top && c < 1.0e-10) {
+            // A negative strength is refused at the first point too.
+            if (c < 1.0e-10 && (i != top || c < 0.0)) {
+                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
                 if (with_J) Write_Input_Error_71();
                 else Write_Input_Error_12();
                 return;
@@ -243,6 +245,14 @@ void Compute_Soft_Clay(int L, bool with_J)
                 }
                 PY_Set_Node_Modulus(i, es);
                 continue;
+            }
+
+            // Curve mode: a curve whose modulus is not a number (no strength
+            // at the ground surface, where the bearing factor is 0 / 0) ends
+            // the run as it does in solution mode, and is never printed.
+            if (std::isnan(s.k0)) {
+                Write_NaN_Modulus_Error(with_J ? 35 : 33, i);
+                return;
             }
 
             // Curve mode: the printed block of this depth and direction.

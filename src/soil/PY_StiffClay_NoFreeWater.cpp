@@ -112,7 +112,9 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
             const bool at_interface = Is_True(b_AtNode);
             PYCurveState.rd_PY_Cu = c;
 
-            if (i != top && c < 1.0e-10) {
+            // A negative strength is refused at the first point too.
+            if (c < 1.0e-10 && (i != top || c < 0.0)) {
+                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
                 Write_Input_Error_13(with_k);
                 return;
             }

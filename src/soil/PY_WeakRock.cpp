@@ -15,6 +15,7 @@
 #include "data/PileSolutionScalars.h"
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Depth_Compare.h"
@@ -188,14 +189,20 @@ double fn_RQD_at_Depth_X(double& depth)
     // A depth on a row (within the depth tolerance), such as the pile-tip
     // node of a profile that ends at the tip, takes that row.
     if (J == 0) {
+        if (SoilLayerTable.i_Number_of_Layers >= 1)
+            Point_Input_Error_At(&SoilLayerTable.XLayerBottom(SoilLayerTable.i_Number_of_Layers));
         Write_Input_Error_31(d);
         return 0.0;
     }
     double v;
+    int upper = J - 1, lower = J;  // the rows the value comes from
     if (Depth_Is_On(d, T.XSoilPoint(n))) {
         v = T.SoilRQD(J);
+        upper = lower = J;
     } else if (Depth_Is_On(d, T.XSoilPoint(J))) {
+        upper = lower = J;
         if (T.XSoilPoint(J + 1) == T.XSoilPoint(J)) {
+            lower = J + 1;
             const double u = T.SoilRQD(J), w = T.SoilRQD(J + 1);
             if (w < 1.0e-20) v = u;
             else if (u < 1.0e-20) v = w;
@@ -208,6 +215,7 @@ double fn_RQD_at_Depth_X(double& depth)
                                    (T.XSoilPoint(J) - T.XSoilPoint(J - 1));
     }
     if (v < 0.0 || v > 100.0) {
+        Point_Input_Error_At(&T.SoilRQD(upper), &T.SoilRQD(lower));
         Write_Input_Error_49(v);
         return 0.0;
     }
@@ -296,6 +304,7 @@ void Compute_PY_WeakRock(int& L)
                 if (qu > kWeakRockHighStrength.si) Record_Warning(-3074);
             }
             if (qu <= 0.0) {
+                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
                 Write_Input_Error_62(L);
                 return;
             }
@@ -307,6 +316,7 @@ void Compute_PY_WeakRock(int& L)
         if (RunState.i_Error_Code > 0) return;
         const double alpha = 1.0 - 0.006666666667 * RQD;
         if (i != top_node && qu < 1.0e-10) {
+            PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
             Write_Input_Error_16();
             return;
         }
@@ -316,6 +326,7 @@ void Compute_PY_WeakRock(int& L)
         const double krm = fn_krm_at_Depth_X(z, L);
         if (RunState.i_Error_Code > 0) return;
         if (krm <= 0.0 || krm > 0.01) {
+            PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilKrm, L);
             Write_Input_Error_63(L, z);
             return;
         }

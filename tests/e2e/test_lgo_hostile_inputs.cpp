@@ -138,7 +138,6 @@ std::vector<HostileCase> Hostile_Cases()
         {"WeakRockNegativeModulus", With_Layers("1\n10 0.0 70.0\n140 300 -5 50 0.0005\n140 300 100000 50 0.0005\n"), 136},
         {"MassiveRockZeroStrength", With_Layers("1\n13 0.0 70.0\n150 0 1 0.25 50 2000000 0\n150 0 1 0.25 50 2000000 0\n"), 136},
         {"MassiveRockNegativeStrength", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 50 2000000 0\n150 -1 1 0.25 50 2000000 0\n"), 136},
-        {"MassiveRockZeroUnitWeight", With_Layers("1\n13 0.0 70.0\n0 5000 1 0.25 50 2000000 0\n150 5000 1 0.25 50 2000000 0\n"), 136},
         {"MassiveRockStrengthIndex150", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 150 2000000 0\n150 5000 1 0.25 150 2000000 0\n"), 136},
         {"MassiveRockTypeZero", With_Layers("1\n13 0.0 70.0\n150 5000 0 0.25 50 2000000 0\n150 5000 0 0.25 50 2000000 0\n"), 136},
         {"MassiveRockTinyIntactModulus", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.25 50 1e-15 0\n150 5000 1 0.25 50 1e-15 0\n"), 136},
@@ -146,7 +145,6 @@ std::vector<HostileCase> Hostile_Cases()
         {"SandHugeK", With_Layers("1\n6 0.0 70.0\n60 35 1e15\n60 35 90\n"), 136},
         {"SandZeroUnitWeight", With_Layers_And_Curves("1\n6 0.0 70.0\n0 35 90\n0 35 90\n"), 136},
         {"SandFrictionAngle90", With_Layers("1\n6 0.0 70.0\n60 90 90\n60 35 90\n"), 136},
-        {"SoftClayZeroCohesion", With_Layers_And_Curves("1\n1 0.0 70.0\n50 0 0.02\n50 800 0.01\n"), 136},
         {"SoftClayHugeUnitWeight", With_Layers("1\n1 0.0 70.0\n1e15 300 0.02\n50 800 0.01\n"), 136},
         {"SoftClayNegativeUnitWeight", With_Layers("1\n1 0.0 70.0\n-50 300 0.02\n50 800 0.01\n"), 136},
         {"SoftClayStrainAboveOne", With_Layers("1\n1 0.0 70.0\n50 300 2.0\n50 800 0.01\n"), 136},
@@ -156,10 +154,25 @@ std::vector<HostileCase> Hostile_Cases()
         {"PiedmontTestTypeFive", With_Layers("1\n12 0.0 70.0\n120 5 20 0 0 0\n120 5 20 0 0 0\n"), 136},
         {"PiedmontNegativeBlowCount", With_Layers("1\n12 0.0 70.0\n120 1 -20 0 0 0\n120 1 20 0 0 0\n"), 136},
         {"LoessNegativeConeResistance", With_Layers("1\n14 0.0 70.0\n100 -500\n100 500\n"), 136},
-        {"ElasticSubgradeZero", With_Layers("1\n16 0.0 70.0\n100 0\n100 0\n"), 136},
         {"CementedSiltFrictionAngle95", With_Layers("1\n15 0.0 70.0\n110 500 95 0.005 0\n110 500 30 0.005 0\n"), 136},
         {"HybridLiquefiedNegativeResidual", With_Layers("1\n9 0.0 70.0\n60 10 -5 0\n60 10 0 0\n"), 136},
         {"UserCurveHugeResistance", With_Layers("1\n17 0.0 70.0\n100 2\n0 0\n1 1e15\n100 2\n0 0\n1 100\n"), 136},
+        // Values the criteria compute run: a zero unit weight at the top of a
+        // massive rock at the ground (the first weight above zero is taken
+        // there), no transverse bars in a confined section (no confinement),
+        // LRFD factors of either sign. Conditions the Parts number keep their
+        // numbers: no soft-clay strength at the ground surface (Runtime Error
+        // 33, the bearing factor is 0 / 0 there, also for a printed curve), a
+        // soil of no stiffness anywhere (Runtime Error 11), a rectangular pile
+        // of no depth under a bar layout (Runtime Error 39).
+        {"MassiveRockZeroUnitWeightAtTop",
+         With_Layers("1\n13 0.0 70.0\n0 5000 1 0.25 50 2000000 0\n150 5000 1 0.25 50 2000000 0\n"), -331},
+        {"TransverseBarsNone", With_Section(Replace(kRectRebar, "Confined Section\n2\n4\n1\n", "Confined Section\n2\n4\n0\n")), 0},
+        {"LrfdLoadFactorNegative", Replace(Lrfd(), "1 1.25 1.75 0", "1 -0.5 1.75 0"), 0},
+        {"LrfdResistanceFactorAboveOne", Replace(Lrfd(), "0 0.9 0.9\n", "0 1.5 0.9\n"), 0},
+        {"SoftClayZeroCohesionAtGround", With_Layers_And_Curves("1\n1 0.0 70.0\n50 0 0.02\n50 800 0.01\n"), 233},
+        {"ElasticSubgradeZeroEverywhere", With_Layers("1\n16 0.0 70.0\n100 0\n100 0\n"), 211},
+        {"RectangularDepthZero", With_Section(Replace(kRectRebar, "30.0\n24.0\n", "0\n24.0\n")), 239},
         // Conditions a criterion reports with its own number stay its own.
         {"WeakRockZeroStrength", With_Layers("1\n10 0.0 70.0\n140 0 100000 50 0.0005\n140 0 100000 50 0.0005\n"), 162},
         {"MassiveRockPoissonHalf", With_Layers("1\n13 0.0 70.0\n150 5000 1 0.5 50 2000000 0\n150 5000 1 0.5 50 2000000 0\n"), 186},
@@ -205,7 +218,6 @@ std::vector<HostileCase> Hostile_Cases()
         {"CurvatureTiny", With_Section(Replace(kUserMPhi, "2.5e-5\n", "2.5e-25\n")), 146},
         {"CastingYieldUnderflow", With_Section(Replace(kCasing, "36000\n", "1e-400\n")), 146},
         // Section values that must be greater than zero (or not negative).
-        {"RectangularDepthZero", With_Section(Replace(kRectRebar, "30.0\n24.0\n", "0\n24.0\n")), 152},
         {"ConcreteStrengthZero", With_Section(Replace(kRectRebar, "4000.0\n", "0.0\n")), 152},
         {"RebarYieldNegative", With_Section(Replace(kRectRebar, "60000\n29e6\n8", "-60000\n29e6\n8")), 152},
         {"RebarAreaZero", With_Section(Replace(kRectRebar, "1.0\n0.79\n", "1.0\n0\n")), 152},
@@ -229,7 +241,6 @@ std::vector<HostileCase> Hostile_Cases()
                  "1e19\n610.0\n"),
          152},
         {"PipeDiameterBeyondLargest", With_Section(Replace(kAiscPipe, "24.0\n0.375\n", "2e6\n0.375\n")), 152},
-        {"TransverseBarsNone", With_Section(Replace(kRectRebar, "Confined Section\n2\n4\n1\n", "Confined Section\n2\n4\n0\n")), 152},
         {"TransverseLegsNegative", With_Section(Replace(kRectRebar, "1\n3\n3\n60000", "1\n-3\n3\n60000")), 152},
         // Section parts that do not fit into one another.
         {"BarCageOffsetOutside", With_Section(Replace(kRectRebar, "0.79\n3.0\n0.0\n", "0.79\n3.0\n1000000\n")), 154},
@@ -244,9 +255,8 @@ std::vector<HostileCase> Hostile_Cases()
         {"UserCurveOnlyItsOrigin", With_Section("13\n60\n0\n24\n1\n0\n1\n0\n0\n"), 154},
         {"UserCurvesNone", With_Section("13\n60\n0\n24\n0\n"), 154},
         // LRFD factors, p-y multipliers and factored loads.
-        {"LrfdLoadFactorNegative", Replace(Lrfd(), "1 1.25 1.75 0", "1 -1.25 1.75 0"), 157},
         {"LrfdLoadFactorAbove100", Replace(Lrfd(), "1 1.25 1.75 0", "1 1000000 1.75 0"), 157},
-        {"LrfdResistanceFactorAboveOne", Replace(Lrfd(), "0 0.9 0.9\n", "0 1.5 0.9\n"), 157},
+        {"LrfdResistanceFactorBeyond100", Replace(Lrfd(), "0 0.9 0.9\n", "0 150 0.9\n"), 157},
         {"LrfdFactoredShearBeyondLimit",
          Replace(Replace(Lrfd(), "1 1 5000.0 0.0 40000.0 0", "1 1 1e15 0.0 40000.0 0"), "1 1.25 1.75 0", "1 2 1.75 0"),
          173},
@@ -324,8 +334,9 @@ TEST(HostileInputTexts, NameTheSectionTheCombinationTheRowAndTheLine)
           "It must be at least zero and less than one.", "Solution: Correct the data of section 1."}},
         {With_Section(Replace(kCasing, "36.0\n0.5\n", "36.0\n18.5\n")), 154,
          {"In section 1 the casing wall thickness 0.185000E+02 is more than half the casing diameter 0.360000E+02."}},
-        {Replace(Lrfd(), "0 0.9 0.9\n", "0 1.5 0.9\n"), 157,
-         {"The resistance factor for flexure of LRFD load combination 1 is 0.150000E+01."}},
+        {Replace(Lrfd(), "0 0.9 0.9\n", "0 150 0.9\n"), 157,
+         {"The resistance factor for flexure of LRFD load combination 1 is 0.150000E+03.",
+          "A load or resistance factor must not exceed 100 in magnitude."}},
         {Replace(Features(), "2 70.0 0.6 1.5", "2 70.0 0.6 0"), 164,
          {"The y-multiplier of row 2 of the p-y multipliers is 0.000000E+00."}},
         {Replace(Soft_Clay(), "29000000.0\n", "-1e308\n"), 146,

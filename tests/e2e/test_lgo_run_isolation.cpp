@@ -36,6 +36,8 @@ const std::map<std::string, Run_Case>& Cases()
         {"cyclic_py", {Read_File(Fixture("e2e/fixtures/cyclic_clay_py_curves.txt")), 0}},
         {"soil_movement", {Read_File(Fixture("e2e/fixtures/soil_movement_one.txt")), 0}},
         {"lrfd", {Read_File(Fixture("analyses/fixtures/lrfd_pipe_in_soft_clay_uscs.txt")), 0}},
+        // An input error found after the reader, naming two input lines.
+        {"clay_without_strength", {Read_File(Fixture("e2e/fixtures/clay_layer_without_strength.txt")), 112}},
         {"concrete_special", {Read_File(Fixture("e2e/fixtures/concrete_shaft_special.txt")), 0}},
         {"concrete_ei_only", {Read_File(Fixture("e2e/fixtures/concrete_ei_only.txt")), 0}},
         {"untagged", {"NOT A TAGGED INPUT\n", 117}},
@@ -145,11 +147,12 @@ TEST(LgoRunIsolation, EveryCaseAloneEndsAsItsInputSays)
 TEST(LgoRunIsolation, EachRunOfASequenceIsTheRunAlone)
 {
     // Each earlier run leaves what the next one must not see: a two-layer
-    // table, then a layer with code 0 and no layers at all; cyclic loading
+    // table, then a layer with code 0, the input lines of a run's values
+    // and no layers at all; cyclic loading
     // before static; soil movements before none; pile-head loads before an
     // LRFD run; the concrete shaft twice in a row.
     const std::vector<std::string> order = {
-        "two_clay_layers", "unknown_soil_code", "no_soil_layers", "cyclic_py", "static_py",
+        "two_clay_layers", "unknown_soil_code", "clay_without_strength", "no_soil_layers", "cyclic_py", "static_py",
         "soil_movement", "soft_clay", "lrfd", "concrete_special", "concrete_special",
         "concrete_ei_only", "sand_si", "untagged", "empty"};
     Expect_Each_Run_As_Alone(order);

@@ -1,0 +1,23 @@
+// Where the values of the input data blocks were read: for every value a read
+// statement stores, the number of the input line that held it, so that an
+// input error about a stored value, found while reading or later, can name
+// and quote that line. The memory is small and fixed: values are found by
+// their address, and a new input file starts it afresh without clearing it.
+#pragma once
+
+namespace quirn {
+
+// The value at this address was read from input line `line` (0: its line is
+// no longer known).
+void Note_Value_Line(const void* value, int line);
+// The value at `to` came from the value at `from` (read into a local first,
+// or moved).
+void Copy_Value_Line(const void* to, const void* from);
+// The values at a and b changed places.
+void Swap_Value_Lines(const void* a, const void* b);
+// The input line the value at this address was read from; 0 when unknown.
+int Value_Line(const void* value);
+// Forgets every line noted so far (the start of a run or of an input file).
+void Forget_Value_Lines();
+
+} // namespace quirn
