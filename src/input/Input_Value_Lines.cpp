@@ -1,7 +1,7 @@
 // The input line of each stored input value: a set-associative table keyed by
 // the value's address. Each address falls into one set of four entries; a
 // full set gives up its entry of the oldest line, so only inputs of many
-// thousands of values can lose the line of an early one. Entries carry the
+// tens of thousands of values can lose the line of an early one. Entries carry the
 // generation in which they were noted: starting a new generation forgets all
 // of them at once, and nothing of an earlier run or input file is ever found.
 #include "input/Input_Value_Lines.h"
@@ -12,7 +12,7 @@ namespace quirn {
 
 namespace {
 
-constexpr int kSets = 2048;
+constexpr int kSets = 8192;
 constexpr int kWays = 4;
 
 struct Entry {
