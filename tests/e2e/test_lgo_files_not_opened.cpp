@@ -3,7 +3,8 @@
 // with the runtime error of that file, whose text keeps its words and adds
 // the system's reason; the text goes to the run-message file, or to the
 // console when that is the file that failed; and nothing but the files the
-// run-control file names is made in the working directory.
+// run-control file names is made in the working directory. A file that
+// cannot take what is written is named with the system's reason too.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -95,4 +96,19 @@ TEST(FilesNotOpened, EndWithTheErrorOfTheFileAndTheSystemsReasonAndLeaveNoOtherF
 
         EXPECT_EQ(Directory_Listing(d.path), r.listing);
     }
+}
+
+TEST(FilesNotOpened, AFileThatCannotTakeWhatIsWrittenIsNamedWithTheSystemsReason)
+{
+    if (!File_Exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    TempDir d;
+    Write_File(d / "input.txt", Example());
+    Write_File(d / "NAMES.DAT", "input.txt\n/dev/full\nplot.txt\nmsgs.txt\n");
+    EXPECT_EQ(Run_LGO_In_Child(d.path), 204);
+    const std::string msgs = Read_File(d / "msgs.txt");
+    EXPECT_TRUE(Contains(msgs, "The file /dev/full could not take what was written (is the disk full?).\n"
+                               "Reason given by the system: "
+                                   + std::string(std::strerror(ENOSPC)) + "\n"))
+        << msgs;
+    EXPECT_EQ(Directory_Listing(d.path), "NAMES.DAT input.txt msgs.txt plot.txt");
 }
