@@ -25,12 +25,10 @@ struct Host_Result {
     std::string output;
 };
 
-// Runs the host with the arguments in dir; brings back its exit status and
-// what it printed.
-Host_Result Run_Host(const std::string& dir, const std::string& args)
+// Runs the shell command; brings back its exit status and what it printed.
+Host_Result Run_Command(const std::string& command)
 {
     Host_Result r;
-    const std::string command = "cd '" + dir + "' && '" + QUIRN_HOST_EXE + "' " + args + " 2>&1";
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
     char buf[512];
@@ -39,6 +37,12 @@ Host_Result Run_Host(const std::string& dir, const std::string& args)
     const int w = pclose(p);
     if (WIFEXITED(w)) r.exit_status = WEXITSTATUS(w);
     return r;
+}
+
+// Runs the host with the arguments in dir.
+Host_Result Run_Host(const std::string& dir, const std::string& args)
+{
+    return Run_Command("cd '" + dir + "' && '" + QUIRN_HOST_EXE + "' " + args + " 2>&1");
 }
 
 int Files_In(const std::string& dir)
@@ -68,21 +72,12 @@ std::string Soft_Clay_Loaded(int kips)
     return Soft_Clay_Example_With("1 1 10000.0 0.0 0.0 1", "1 1 " + std::to_string(kips * 1000) + ".0 0.0 0.0 1");
 }
 
-// Runs the shell command in dir with the host's temporary directory set to
-// tmp; brings back its exit status and what it printed.
+// Runs the shell command in dir, with the host's path in $Q and its
+// temporary directory set to tmp.
 Host_Result Run_Shell(const std::string& dir, const std::string& tmp, const std::string& command)
 {
-    Host_Result r;
-    const std::string line = "cd '" + dir + "' && export TMPDIR='" + tmp + "' Q='" + QUIRN_HOST_EXE + "' && { "
-                             + command + " ; } 2>&1";
-    FILE* p = popen(line.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    const int w = pclose(p);
-    if (WIFEXITED(w)) r.exit_status = WEXITSTATUS(w);
-    return r;
+    return Run_Command("cd '" + dir + "' && export TMPDIR='" + tmp + "' Q='" + QUIRN_HOST_EXE + "' && { " + command
+                       + " ; } 2>&1");
 }
 
 } // namespace
