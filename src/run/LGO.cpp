@@ -60,8 +60,9 @@ double Wall_Clock_Seconds()
 // that every data block has been given back (Return_To_Process_Start_State).
 // The results cleared at every start-up (the warning counts, the nodal
 // deflections and the per-case moments and shears) are zero in that state
-// already: they are not written again, which would bring some hundred pages
-// of tables no smaller run uses into memory.
+// already. They are not written again: writing their zeros would bring about
+// two hundred pages of tables into memory in every run, also in a small run
+// that uses a few of them.
 static void Set_Startup_State()
 {
     Build_Soil_Type_Names();
