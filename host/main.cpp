@@ -22,7 +22,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "run/LGO.h"
 
@@ -230,9 +229,9 @@ int Run_One(const std::string& input, int decimal_mode)
     for (const std::string& f : full)
         if (!Fits_Run_Control_File(input, f)) return 1000;
 
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof cwd)) {
-        std::printf("%s: cannot determine the working directory\n", input.c_str());
+    const std::filesystem::path home = std::filesystem::current_path(ec);
+    if (ec) {
+        std::printf("%s: cannot determine the working directory: %s\n", input.c_str(), ec.message().c_str());
         return 1000;
     }
     std::string why;
@@ -250,13 +249,13 @@ int Run_One(const std::string& input, int decimal_mode)
         if (names) std::fclose(names);
     } else if (std::fclose(names) != 0) {
         std::printf("%s: cannot write NAMES.DAT in %s: %s\n", input.c_str(), work.c_str(), std::strerror(errno));
-    } else if (chdir(work.c_str()) != 0) {
-        std::printf("%s: cannot enter directory %s: %s\n", input.c_str(), work.c_str(), std::strerror(errno));
+    } else if (std::filesystem::current_path(work, ec); ec) {
+        std::printf("%s: cannot enter directory %s: %s\n", input.c_str(), work.c_str(), ec.message().c_str());
     } else {
         std::fflush(stdout);
         status = LGO(10009, decimal_mode);
-        if (chdir(cwd) != 0) {
-            std::printf("cannot return to %s\n", cwd);
+        if (std::filesystem::current_path(home, ec); ec) {
+            std::printf("cannot return to %s: %s\n", home.c_str(), ec.message().c_str());
             status = 1000;
         }
     }
