@@ -1,20 +1,27 @@
 // quirn: command-line host of the lateral pile analysis engine.
 //
-// For each input file it writes the run-control file "NAMES.DAT" in the
-// input's directory, naming the input and three output files beside it (the
-// report, the plot file and the run-message file), calls the engine's entry
-// point LGO in that directory, and prints one line per run with the status,
-// its meaning and the paths of the outputs. Several inputs run one after the
+// For each input file it makes a private working directory of its own (under
+// the system's temporary directory), writes there the run-control file
+// "NAMES.DAT", naming by full path the input and three output files beside
+// it (the report, the plot file and the run-message file), calls the
+// engine's entry point LGO in that directory, removes the directory, and
+// prints one line per run with the status, its meaning and the paths of the
+// outputs; after an error, the first lines of its problem text follow. Runs
+// started at once, in one folder or on inputs of one name in several
+// folders, never share a run-control file. Several inputs run one after the
 // other in this one process, as a host application calls the engine. The
 // exit status tells a batch script whether every run gave results it can use.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "run/LGO.h"
 
@@ -28,12 +35,15 @@ const char* kUsage =
     "  dir/name.rpt   the output report\n"
     "  dir/name.plt   the plot output file (numeric records for graphs)\n"
     "  dir/name.msg   the run messages (progress lines and error texts)\n"
-    "  dir/NAMES.DAT  the run-control file naming the four files\n"
+    "and nothing else: each run works in a private directory of its own, made\n"
+    "in the temporary directory ($TMPDIR or /tmp) and removed after the run, so\n"
+    "runs started at once in one folder do not meet.\n"
     "\n"
     "  --comma   write the report and run messages with a decimal comma\n"
     "  --help    show this text\n"
     "\n"
-    "One line is printed per run: the status, its meaning and the output paths.\n"
+    "One line is printed per run: the status, its meaning and the output paths;\n"
+    "after an error, the first lines of its problem text from the report follow.\n"
     "Status: 0 normal end; 100+N input error N; 200+N runtime error N; 999 internal\n"
     "error; -500 some load case without solution; -300 several warnings; -W the\n"
     "single warning W.\n"
@@ -104,45 +114,157 @@ bool Input_Is_Readable(const std::string& input)
     return true;
 }
 
+// The engine takes a file name of at most 256 characters, one per line of
+// the run-control file, without its trailing blanks.
+bool Fits_Run_Control_File(const std::string& input, const std::string& path)
+{
+    if (path.size() > 256) {
+        std::printf("%s: the full path %s is longer than the 256 characters of a file name of the engine\n",
+                    input.c_str(), path.c_str());
+        return false;
+    }
+    if (path.find_first_of("\n\r") != std::string::npos || path.back() == ' ') {
+        std::printf("%s: the full path %s cannot be given to the engine (a line end in it, or a blank at its end)\n",
+                    input.c_str(), path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A new directory of this run alone in the system's temporary directory
+// (mkdtemp makes it, readable by this user only, under a name no other run
+// has); empty when none can be made, with the reason in why.
+std::string Make_Private_Directory(std::string& why)
+{
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    std::string name = (tmp / "quirn_run_XXXXXX").string();
+    if (mkdtemp(&name[0]) == nullptr) {
+        why = std::strerror(errno);
+        return "";
+    }
+    return name;
+}
+
+// Whether line is the heading of the error of the status: "**** Input Data
+// Error No. N ****" (also "Input Error") for 100+N, "**** Runtime Error No. N
+// ****" for 200+N, "**** Internal Error ****" for 999.
+bool Is_Heading_Of(const std::string& line, int status)
+{
+    if (line.compare(0, 4, "****") != 0) return false;
+    if (status == 999) return line.find("Internal Error") != std::string::npos;
+    if (status < 100 || status > 299) return false;
+    const std::string kind = status < 200 ? "Input" : "Runtime Error";
+    const std::string number = "Error No. " + std::to_string(status < 200 ? status - 100 : status - 200);
+    const size_t at = line.find(number);
+    if (at == std::string::npos || line.find(kind) == std::string::npos) return false;
+    const size_t after = at + number.size();
+    return after >= line.size() || line[after] < '0' || line[after] > '9';
+}
+
+// The heading of the error of the status in the file and the first lines of
+// its problem text (blank lines left out; up to the solution advice, the
+// closing lines or the next heading); empty when the file has no such error.
+std::vector<std::string> Problem_Lines(const std::string& file, int status)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        lines.push_back(line);
+    }
+    size_t heading = lines.size();
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (Is_Heading_Of(lines[k], status)) heading = k;
+    std::vector<std::string> text;
+    if (heading == lines.size()) return text;
+    text.push_back(lines[heading]);
+    constexpr size_t kMostLines = 6;
+    for (size_t k = heading + 1; k < lines.size() && text.size() <= kMostLines; ++k) {
+        const std::string& l = lines[k];
+        if (l.empty()) continue;
+        if (l.compare(0, 4, "****") == 0 || l.compare(0, 9, "Solution:") == 0
+            || l.compare(0, 23, "Quirn ended prematurely") == 0 || l.compare(0, 18, "The analysis ended") == 0)
+            break;
+        text.push_back(l);
+    }
+    return text;
+}
+
+// After an error, the first lines of its problem text, from the report or,
+// when the report does not hold it (it could not be written), from the run
+// messages; indented under the status line.
+void Print_Problem_Text(int status, const std::string& report, const std::string& messages)
+{
+    if (status <= 0 || status == 1000) return;
+    std::vector<std::string> text = Problem_Lines(report, status);
+    if (text.empty()) text = Problem_Lines(messages, status);
+    for (const std::string& l : text) std::printf("  %s\n", l.c_str());
+}
+
 // Runs one input; returns the engine's status, or 1000 when the host could
 // not prepare the run.
 int Run_One(const std::string& input, int decimal_mode)
 {
     Paths p = Split(input);
-    if (p.input.empty() || p.input.size() > 256) {
+    if (p.input.empty()) {
         std::printf("%s: not a usable input file name\n", input.c_str());
         return 1000;
     }
     if (!Input_Is_Readable(input)) return 1000;
     const std::string report = p.stem + ".rpt", plot = p.stem + ".plt", msgs = p.stem + ".msg";
 
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof cwd)) {
-        std::printf("%s: cannot determine the working directory\n", input.c_str());
+    // The input's folder by its full path, as the system names it.
+    std::error_code ec;
+    const std::string folder = std::filesystem::canonical(p.dir, ec).string();
+    if (ec) {
+        std::printf("%s: cannot find the full path of directory %s: %s\n", input.c_str(), p.dir.c_str(),
+                    ec.message().c_str());
         return 1000;
     }
-    if (chdir(p.dir.c_str()) != 0) {
-        std::printf("%s: cannot enter directory %s: %s\n", input.c_str(), p.dir.c_str(), std::strerror(errno));
+    const std::string full[4] = {Join(folder, p.input), Join(folder, report), Join(folder, plot),
+                                 Join(folder, msgs)};
+    for (const std::string& f : full)
+        if (!Fits_Run_Control_File(input, f)) return 1000;
+
+    const std::filesystem::path home = std::filesystem::current_path(ec);
+    if (ec) {
+        std::printf("%s: cannot determine the working directory: %s\n", input.c_str(), ec.message().c_str());
+        return 1000;
+    }
+    std::string why;
+    const std::string work = Make_Private_Directory(why);
+    if (work.empty()) {
+        std::printf("%s: cannot make a working directory in the temporary directory: %s\n", input.c_str(),
+                    why.c_str());
         return 1000;
     }
     int status = 1000;
-    FILE* names = std::fopen("NAMES.DAT", "w");
-    if (!names) {
-        std::printf("%s: cannot write NAMES.DAT in %s: %s\n", input.c_str(), p.dir.c_str(), std::strerror(errno));
+    FILE* names = std::fopen((work + "/NAMES.DAT").c_str(), "w");
+    if (!names || std::fprintf(names, "%s\n%s\n%s\n%s\n", full[0].c_str(), full[1].c_str(), full[2].c_str(),
+                               full[3].c_str()) < 0) {
+        std::printf("%s: cannot write NAMES.DAT in %s: %s\n", input.c_str(), work.c_str(), std::strerror(errno));
+        if (names) std::fclose(names);
+    } else if (std::fclose(names) != 0) {
+        std::printf("%s: cannot write NAMES.DAT in %s: %s\n", input.c_str(), work.c_str(), std::strerror(errno));
+    } else if (std::filesystem::current_path(work, ec); ec) {
+        std::printf("%s: cannot enter directory %s: %s\n", input.c_str(), work.c_str(), ec.message().c_str());
     } else {
-        std::fprintf(names, "%s\n%s\n%s\n%s\n", p.input.c_str(), report.c_str(), plot.c_str(), msgs.c_str());
-        std::fclose(names);
         std::fflush(stdout);
         status = LGO(10009, decimal_mode);
+        if (std::filesystem::current_path(home, ec); ec) {
+            std::printf("cannot return to %s: %s\n", home.c_str(), ec.message().c_str());
+            status = 1000;
+        }
     }
-    if (chdir(cwd) != 0) {
-        std::printf("cannot return to %s\n", cwd);
-        return 1000;
-    }
+    std::filesystem::remove_all(work, ec);
     if (status != 1000) {
         std::printf("%s: status %d (%s); report %s, plot %s, messages %s\n", input.c_str(), status,
                     Meaning(status).c_str(), Join(p.dir, report).c_str(), Join(p.dir, plot).c_str(),
                     Join(p.dir, msgs).c_str());
+        Print_Problem_Text(status, full[1], full[3]);
     }
     return status;
 }

@@ -1,11 +1,14 @@
 // File units of the engine and their line-at-a-time writing (File_Units.h).
-// A unit written before it is connected to a file writes to "fort.N" in the
-// working directory (the console for unit 0), as a formatted write to an
-// unconnected unit does, so error texts from the start-up are never lost.
-// A failed write to a file (not to the console) is remembered on its unit.
+// A unit written while it is not connected to a file (before the start-up
+// has opened it, or when it could not be opened) hands its lines to the
+// run-message file when that one is connected, else to the console, so
+// error texts from the start-up are never lost and the engine creates no
+// file of its own making in the working directory. A failed write to a
+// file (not to the console) is remembered on the unit of that file.
 #include "report/File_Units.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -53,9 +56,11 @@ void Clear_File_Units()
 char OutUnit::mark() const { return comma_ ? ',' : '.'; }
 
 
-void OutUnit::note_failure()
+void OutUnit::note_failure(int error)
 {
-    if (fail_order_ == 0) fail_order_ = ++g_failures_found;
+    if (fail_order_ != 0) return;
+    fail_order_ = ++g_failures_found;
+    errno_ = error;
 }
 
 int First_Failed_Output_Unit()
@@ -114,38 +119,36 @@ OutUnit& OutUnit::operator<<(Blanks b)
     return *this;
 }
 
-FILE* OutUnit::stream()
+OutUnit* OutUnit::receiver()
 {
-    if (number_ == UNIT_CONSOLE) return stderr;
-    if (!fp_) {
-        name_ = "fort." + std::to_string(number_);
-        fp_ = std::fopen(name_.c_str(), "w");
-        reading_ = false;
-        if (!fp_) return stderr;
-        Use_Write_Buffer(fp_, number_);
-    }
-    return fp_;
+    if (number_ == UNIT_CONSOLE) return nullptr;
+    if (fp_ && !reading_) return this;
+    OutUnit& messages = g_units[UNIT_RUNMSG];
+    return messages.fp_ && !messages.reading_ ? &messages : nullptr;
 }
 
 void OutUnit::end_line()
 {
-    FILE* f = stream();
+    OutUnit* to = receiver();
+    FILE* f = to ? to->fp_ : stderr;
     const bool ok = std::fwrite(line_.data(), 1, line_.size(), f) == line_.size() && std::fputc('\n', f) != EOF;
-    if (!ok && f != stderr) note_failure();
+    if (!ok && to) to->note_failure(errno);
     line_.clear();
     pos_ = 0;
 }
 
 bool OutUnit::flush()
 {
-    if (fp_ && !reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure();
+    if (fp_ && !reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure(errno);
     return !write_failed();
 }
 
 bool OutUnit::open_write(const std::string& name)
 {
     close();
+    errno = 0;
     fp_ = std::fopen(name.c_str(), "w");
+    errno_ = fp_ ? 0 : errno;
     name_ = name;
     reading_ = false;
     fail_order_ = 0;
@@ -156,7 +159,9 @@ bool OutUnit::open_write(const std::string& name)
 bool OutUnit::open_read(const std::string& name)
 {
     close();
+    errno = 0;
     fp_ = std::fopen(name.c_str(), "rb");
+    errno_ = fp_ ? 0 : errno;
     name_ = name;
     reading_ = true;
     fail_order_ = 0;
@@ -165,18 +170,21 @@ bool OutUnit::open_read(const std::string& name)
     if (fp_ && (fstat(fileno(fp_), &st) != 0 || S_ISDIR(st.st_mode))) {
         std::fclose(fp_);
         fp_ = nullptr;
+        errno_ = EISDIR;
     }
     return fp_ != nullptr;
 }
 
 void OutUnit::close()
 {
-    if (fp_ && !reading_ && (!line_.empty() || pos_ > 0)) end_line();
+    // An open line is ended where the unit's lines go, also when the unit is
+    // not connected to a file of its own.
+    if (!reading_ && (!line_.empty() || pos_ > 0)) end_line();
     line_.clear();
     pos_ = 0;
     if (fp_) {
-        if (!reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure();
-        if (std::fclose(fp_) != 0 && !reading_) note_failure();
+        if (!reading_ && (std::fflush(fp_) != 0 || std::ferror(fp_))) note_failure(errno);
+        if (std::fclose(fp_) != 0 && !reading_) note_failure(errno);
     }
     fp_ = nullptr;
     reading_ = false;
@@ -189,7 +197,7 @@ void OutUnit::rewind()
     if (!fp_) return;
     if (reading_) { std::rewind(fp_); return; }
     fp_ = std::freopen(name_.c_str(), "w", fp_);
-    if (!fp_) note_failure();
+    if (!fp_) note_failure(errno);
     Use_Write_Buffer(fp_, number_);
 }
 

@@ -6,7 +6,10 @@
 // run-message files carry the run's decimal mark; the plot file always a point.
 // Every write, flush and close of a file is checked: a file that cannot take
 // what is written (a full disk) is remembered as failed, in the order the
-// failures were found.
+// failures were found, with the system's reason.
+// The engine writes no file but those it connects: the lines of a unit that
+// is not connected go to the run-message file when that one is connected,
+// else to the console.
 #pragma once
 #include <cstddef>
 #include <cstdio>
@@ -69,6 +72,9 @@ public:
     bool write_failed() const { return fail_order_ != 0; }
     // Order in which the failure was found among all units (0: none).
     long fail_order() const { return fail_order_; }
+    // The system's reason (an errno value) why the last open failed, or
+    // why the first failed write, flush or close failed; 0 when none is known.
+    int system_error() const { return errno_; }
     // Starts the file again from its beginning (what was written is discarded).
     void rewind();
     bool connected() const { return fp_ != nullptr; }
@@ -77,8 +83,9 @@ public:
     void set_comma(bool comma) { comma_ = comma; }
 
 private:
-    FILE* stream();
-    void note_failure();
+    // The unit whose file takes this unit's lines (null: the console).
+    OutUnit* receiver();
+    void note_failure(int error);
     int number_;
     FILE* fp_ = nullptr;
     bool reading_ = false;
@@ -87,6 +94,7 @@ private:
     std::string line_;
     int pos_ = 0;
     long fail_order_ = 0;
+    int errno_ = 0;
 };
 
 // The unit with the given number (0, 5, 6, 7, 8 or 9).

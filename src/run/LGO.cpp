@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -56,7 +57,12 @@ double Wall_Clock_Seconds()
 }
 
 // Start-up defaults of every call, set on top of the process-start state
-// that every data block has been given back (Restore_Process_Start_State).
+// that every data block has been given back (Return_To_Process_Start_State).
+// The results cleared at every start-up (the warning counts, the nodal
+// deflections and the per-case moments and shears) are zero in that state
+// already. They are not written again: writing their zeros would bring about
+// two hundred pages of tables into memory in every run, also in a small run
+// that uses a few of them.
 static void Set_Startup_State()
 {
     Build_Soil_Type_Names();
@@ -67,7 +73,6 @@ static void Set_Startup_State()
     Set_Section_Code_Constants();
 
     PilePropertyPoints.i_NumPileProps = 0;
-    WarningRegister.i_Warning_Count.fill(0);
     RunState.i_Error_Code = 0;
     AnalysisOptions.PrintSummaryOnly = kFalse;
     AnalysisOptions.b_PrintFullReport = kTrue;
@@ -75,12 +80,6 @@ static void Set_Startup_State()
     AnalysisOptions.b_CyclicLoading = kFalse;
     RunState.ib_KMatrix_Running = 0;
     PYCurveState.rd_SoftClayJ = 0.5;
-
-    PileNodeArrays.Y_Node.fill(0.0);
-    LoadCaseResults.Mmax_Section_Case.fill(0.0);
-    LoadCaseResults.Vmax_Section_Case.fill(0.0);
-    LoadCaseResults.M_Case.fill(0.0);
-    LoadCaseResults.V_Case.fill(0.0);
 
     SoilLayerTable.XLayerTopEq(1) = 0.0;
     for (int L = 2; L <= 40; ++L) {
@@ -162,14 +161,24 @@ static bool Read_Run_Control_File()
     return true;
 }
 
+// The line that gives the system's reason for a failure of a file, when the
+// system gave one.
+static void Write_System_Reason(OutUnit& out, int error)
+{
+    if (error != 0) out << "Reason given by the system: " << std::strerror(error) << Endl;
+}
+
 // Opens the four files: the run messages first, so that a failure to open
 // another file can be reported there. Returns false when the run must end.
+// A file that cannot be opened is named with the system's reason (a missing
+// folder, no permission, a name too long), since its name need not be at fault.
 static bool Open_Run_Files()
 {
-    struct Failure { int code; const char* text; };
-    auto fail = [](int unit_for_text, int code, const char* text, const std::string& name) {
-        Out(unit_for_text) << Endl << Endl << "**** Runtime Error No. " << I(code) << " ****" << Endl << Endl
-                           << text << Endl << "The file " << name << " cannot be opened." << Endl;
+    auto fail = [](int unit_for_text, int code, const char* text, int unit) {
+        OutUnit& out = Out(unit_for_text);
+        out << Endl << Endl << "**** Runtime Error No. " << I(code) << " ****" << Endl << Endl << text << Endl
+            << "The file " << Out(unit).name() << " cannot be opened." << Endl;
+        Write_System_Reason(out, Out(unit).system_error());
         char ctext[9];
         std::snprintf(ctext, sizeof ctext, "RUN%05d", code);
         Record_Fatal_Error(ctext, 200 + code);
@@ -178,13 +187,13 @@ static bool Open_Run_Files()
     const std::string in = RunFiles.c_Input_File.trimmed(), rpt = RunFiles.c_Report_File.trimmed(),
                       plt = RunFiles.c_Plot_File.trimmed(), msg = RunFiles.c_RunMsg_File.trimmed();
     if (!Out(UNIT_RUNMSG).open_write(msg))
-        return fail(UNIT_CONSOLE, 6, "Name of runtime message file is corrupted", msg);
+        return fail(UNIT_CONSOLE, 6, "Name of runtime message file is corrupted", UNIT_RUNMSG);
     if (!Out(UNIT_REPORT).open_write(rpt))
-        return fail(UNIT_RUNMSG, 4, "The name of the output report file is corrupted.", rpt);
+        return fail(UNIT_RUNMSG, 4, "The name of the output report file is corrupted.", UNIT_REPORT);
     if (!Out(UNIT_PLOT).open_write(plt))
-        return fail(UNIT_RUNMSG, 5, "The name of the plot output file is corrupted.", plt);
+        return fail(UNIT_RUNMSG, 5, "The name of the plot output file is corrupted.", UNIT_PLOT);
     if (!Out(UNIT_INPUT).open_read(in))
-        return fail(UNIT_RUNMSG, 3, "The name of the input data file is corrupted.", in);
+        return fail(UNIT_RUNMSG, 3, "The name of the input data file is corrupted.", UNIT_INPUT);
     return true;
 }
 
@@ -399,10 +408,15 @@ static int Report_Write_Failure()
     Out(to) << Endl << Endl << "**** Runtime Error No. " << I(code) << " ****" << Endl << Endl << kWhat[code - 4]
             << Endl << "The file " << Out(unit).name() << " could not take what was written (is the disk full?)."
             << Endl;
+    Write_System_Reason(Out(to), Out(unit).system_error());
     static const char* const kCodeText[3] = {"RUN00004", "RUN00005", "RUN00006"};
     if (RunState.i_Error_Code <= 0) Record_Fatal_Error(kCodeText[code - 4], 200 + code);
     return to;
 }
+
+// The units of the closing lines: the run messages, and the report when it
+// is open (else its lines would repeat them where the run messages go).
+static bool Takes_Closing_Lines(int unit) { return unit == UNIT_RUNMSG || Out(unit).connected(); }
 
 // The end-of-run lines, the warning summary and the run times. Returns the status.
 static int End_Run(double t0, double t1, bool t1_set, int solved, bool all_cases_count)
@@ -412,10 +426,12 @@ static int End_Run(double t0, double t1, bool t1_set, int solved, bool all_cases
     const int E = RunState.i_Error_Code;
     if (E >= 100 && E <= 199) {
         for (int u : {UNIT_RUNMSG, UNIT_REPORT})
-            Out(u) << Endl << "The analysis ended due to input error No. " << I(E - 100) << "." << Endl << Endl;
+            if (Takes_Closing_Lines(u))
+                Out(u) << Endl << "The analysis ended due to input error No. " << I(E - 100) << "." << Endl << Endl;
     } else if (E >= 200 && E <= 299) {
         for (int u : {UNIT_RUNMSG, UNIT_REPORT})
-            Out(u) << Endl << "The analysis ended due to runtime error No. " << I(E - 200) << "." << Endl << Endl;
+            if (Takes_Closing_Lines(u))
+                Out(u) << Endl << "The analysis ended due to runtime error No. " << I(E - 200) << "." << Endl << Endl;
     }
 
     // The warning line and summary follow the warnings counted in this run:
@@ -469,7 +485,7 @@ static int Run_Analysis(int interface_number, int decimal_mode)
     // Nothing of an earlier call in this process reaches this one: every
     // block and work area starts as in a new process, then the start-up
     // defaults apply.
-    Restore_Process_Start_State();
+    Return_To_Process_Start_State();
     RunFiles.c_Decimal_Mode = decimal_mode == 2 ? "COMMA" : "POINT";
     RunFiles.c_Version_Stamp = kVersionStamp;
     Set_Decimal_Comma(decimal_mode == 2);

@@ -6,9 +6,21 @@
 //
 // A new data block in data/, or any new variable that keeps a value from one
 // call to the next, must be added here.
+//
+// Which pages a process has touched is known to the system alone: its page
+// table, which Linux shows to the process itself in /proc/self/pagemap. A
+// page that is neither in memory nor swapped out has never been written (nor
+// read) since the process started, so it still holds its start value and
+// need not be looked at; reading it would fault it in, which is most of the
+// cost of comparing megabytes of tables that a run does not use.
 #include "run/Process_Start_State.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include <unistd.h>
 
 #include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
@@ -94,8 +106,122 @@ void Clear_Nonzero_Bytes(void* p, std::size_t n)
     }
 }
 
+namespace {
+
+// The page table of this process: one 64-bit entry per page of its address
+// space, bit 63 set while the page is in memory, bit 62 while it is swapped
+// out. The file is opened for one restore and closed after it, so a process
+// made by fork never reads the table of its parent. The page size comes from
+// sysconf, the POSIX call that gives it (the standard library has none).
+class Page_Table {
+public:
+    Page_Table()
+    {
+        const long size = sysconf(_SC_PAGESIZE);
+        if (size <= 0) return;
+        page_ = (std::size_t)size;
+        file_ = std::fopen("/proc/self/pagemap", "rb");
+        if (file_ == nullptr) return;
+        std::setvbuf(file_, nullptr, _IONBF, 0);
+        // A table that does not show a page just written (a system that
+        // hides the entries) cannot tell untouched pages: it is not used.
+        volatile unsigned char probe = 1;
+        std::uint64_t entry = 0;
+        usable_ = Read(reinterpret_cast<std::uintptr_t>(&probe) / page_, 1, &entry) && (entry & kInMemory) != 0;
+    }
+    ~Page_Table()
+    {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    Page_Table(const Page_Table&) = delete;
+    Page_Table& operator=(const Page_Table&) = delete;
+
+    std::size_t page_size() const { return page_; }
+    // Whether the table tells the touched pages (else every page counts as touched).
+    bool usable() const { return usable_; }
+    // The entries of the count pages from page number first; false when they cannot be read.
+    bool Read(std::uintptr_t first, std::size_t count, std::uint64_t* entries)
+    {
+        const long offset = (long)(first * sizeof(std::uint64_t));
+        if (offset < 0 || std::fseek(file_, offset, SEEK_SET) != 0) return false;
+        return std::fread(entries, sizeof(std::uint64_t), count, file_) == count;
+    }
+    // A page in memory or swapped out has been touched since the process started.
+    static bool Touched(std::uint64_t entry) { return (entry & (kInMemory | kSwapped)) != 0; }
+
+private:
+    static constexpr std::uint64_t kInMemory = std::uint64_t(1) << 63;
+    static constexpr std::uint64_t kSwapped = std::uint64_t(1) << 62;
+    std::FILE* file_ = nullptr;
+    std::size_t page_ = 4096;
+    bool usable_ = false;
+};
+
+// The page table that the restore of every block of one start-up shares
+// (null outside it: each restore then opens its own).
+Page_Table* g_shared_page_table = nullptr;
+
+struct Shared_Page_Table {
+    Page_Table table;
+    Shared_Page_Table() { g_shared_page_table = &table; }
+    ~Shared_Page_Table() { g_shared_page_table = nullptr; }
+    Shared_Page_Table(const Shared_Page_Table&) = delete;
+    Shared_Page_Table& operator=(const Shared_Page_Table&) = delete;
+};
+
+// Bytes [a, b) of the block at bytes back to their start value.
+void Restore_Range(unsigned char* bytes, std::size_t a, std::size_t b, const unsigned char* image, std::size_t period)
+{
+    if (image == nullptr) {
+        Clear_Nonzero_Bytes(bytes + a, b - a);
+        return;
+    }
+    while (a < b) {
+        const std::size_t at = a % period;
+        const std::size_t len = b - a < period - at ? b - a : period - at;
+        if (std::memcmp(bytes + a, image + at, len) != 0) std::memcpy(bytes + a, image + at, len);
+        a += len;
+    }
+}
+
+} // namespace
+
+void Restore_Start_Bytes(void* p, std::size_t n, const void* image, std::size_t period)
+{
+    if (n == 0) return;
+    std::optional<Page_Table> own;
+    Page_Table* table = g_shared_page_table;
+    if (table == nullptr) table = &own.emplace();
+    unsigned char* bytes = static_cast<unsigned char*>(p);
+    const unsigned char* start = static_cast<const unsigned char*>(image);
+    const std::size_t page = table->page_size();
+    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(bytes), end = begin + n;
+    const std::uintptr_t first = begin / page, last = (end - 1) / page;
+    constexpr std::size_t kBatch = 512;
+    std::uint64_t entries[kBatch];
+    for (std::uintptr_t batch = first; batch <= last; batch += kBatch) {
+        const std::size_t count = last - batch + 1 < kBatch ? (std::size_t)(last - batch + 1) : kBatch;
+        const bool known = table->usable() && table->Read(batch, count, entries);
+        // Runs of touched pages, each restored at once (clipped to the block).
+        std::size_t k = 0;
+        while (k < count) {
+            if (known && !Page_Table::Touched(entries[k])) {
+                ++k;
+                continue;
+            }
+            std::size_t j = k + 1;
+            while (j < count && (!known || Page_Table::Touched(entries[j]))) ++j;
+            const std::uintptr_t a = (batch + k) * page, b = (batch + j) * page;
+            Restore_Range(bytes, (a > begin ? a : begin) - begin, (b < end ? b : end) - begin, start, period);
+            k = j;
+        }
+    }
+}
+
 void Restore_Process_Start_State()
 {
+    const Shared_Page_Table shared;
+
     // Run control and pile solution.
     Restore_Start_Value(RunState);
     Restore_Start_Value(RunFiles);
@@ -172,6 +298,15 @@ void Restore_Process_Start_State()
     Clear_Pile_Solution_Work();
     Clear_Layering_Correction_Flags();
     Clear_File_Units();
+}
+
+// Set by the first call of LGO in this process.
+static bool g_call_made = false;
+
+void Return_To_Process_Start_State()
+{
+    if (g_call_made) Restore_Process_Start_State();
+    g_call_made = true;
 }
 
 } // namespace quirn

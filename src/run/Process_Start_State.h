@@ -1,10 +1,15 @@
 // The state every call of LGO starts from: each global data block and each
 // work area of the engine as it stands when the process starts, so that a
 // run's outputs depend only on its input file and decimal mode.
+//
+// What it costs: the first call of a process finds every block at its start
+// value and does nothing; a later call looks only at the memory pages that
+// the process has touched since it started (the system's page table tells
+// which, without touching the others), so it pays for what earlier calls
+// wrote, not for the megabytes of tables that no call used.
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <type_traits>
 
 #include "data/FArray.h"
@@ -12,10 +17,15 @@
 namespace quirn {
 
 // Sets to zero every byte of the n bytes at p that is not zero. Memory that
-// holds only zeros is read, never written: a block the run has not touched
-// (most of the megabytes of the largest blocks) is left as the process
-// start left it, untouched.
+// holds only zeros is read, never written.
 void Clear_Nonzero_Bytes(void* p, std::size_t n);
+
+// Puts the n bytes at p back to their start value where they differ from
+// it: byte k starts as image[k % period], or as zero when image is null.
+// Only the pages that this process has touched since it started are looked
+// at: a page it never touched still holds the value it started with. When
+// the page table cannot be read, every page is looked at.
+void Restore_Start_Bytes(void* p, std::size_t n, const void* image, std::size_t period);
 
 namespace start_state_detail {
 
@@ -26,47 +36,39 @@ struct Record_Table<FArray<T, N, Lo>> : std::true_type {
     using Record = T;
 };
 
-// Puts the bytes of start back into value (both of a trivially copyable
-// type) when any of them differs; a value already at its start is left
-// untouched.
-template <typename T>
-void Copy_If_Changed(T& value, const T& start)
-{
-    if (std::memcmp(static_cast<const void*>(&value), static_cast<const void*>(&start), sizeof(T)) != 0)
-        std::memcpy(static_cast<void*>(&value), static_cast<const void*>(&start), sizeof(T));
-}
-
 } // namespace start_state_detail
 
 // Puts one global data block (or work area) back to its process-start state
 // (numbers zero, texts blank): the value of a value-initialised instance.
-// A block that value-initialises to zeros is cleared where it is not zero; a
-// table of records with texts is compared record by record with one
-// value-initialised record; any other block with one value-initialised
-// instance kept in static storage (the largest blocks are megabytes, too
-// large for the stack). Only what differs from the start value is written.
+// A block of numbers only starts as zeros; a table of records with texts
+// repeats one start record; any other block has one start instance. The
+// start instances live in static storage, which starts as zeros, so that
+// building them writes only their texts (a value-initialised temporary
+// would write megabytes of zeros). Only what differs is written.
 template <typename Block>
 void Restore_Start_Value(Block& block)
 {
     using namespace start_state_detail;
-    if constexpr (std::is_trivially_default_constructible<Block>::value && std::is_trivially_copyable<Block>::value) {
+    static_assert(std::is_trivially_copyable<Block>::value, "a block is put back byte by byte");
+    if constexpr (std::is_trivially_default_constructible<Block>::value) {
         // Value-initialisation of such a block is zero-initialisation.
-        Clear_Nonzero_Bytes(static_cast<void*>(&block), sizeof(Block));
-    } else if constexpr (Record_Table<Block>::value && std::is_trivially_copyable<Block>::value) {
-        using Record = typename Record_Table<Block>::Record;
-        static const Record start_record{};
-        for (int k = 0; k < Block::size; ++k) Copy_If_Changed(block.data()[k], start_record);
-    } else if constexpr (std::is_trivially_copyable<Block>::value) {
-        static const Block start_value{};
-        Copy_If_Changed(block, start_value);
+        Restore_Start_Bytes(&block, sizeof(Block), nullptr, 0);
+    } else if constexpr (Record_Table<Block>::value) {
+        static typename Record_Table<Block>::Record start_record;
+        Restore_Start_Bytes(&block, sizeof(Block), &start_record, sizeof start_record);
     } else {
-        static const Block start_value{};
-        block = start_value;
+        static Block start_value;
+        Restore_Start_Bytes(&block, sizeof(Block), &start_value, sizeof(Block));
     }
 }
 
 // Every global data block and work area back to its process-start state, and
-// every file unit unconnected. Called first by the start-up of every call.
+// every file unit unconnected.
 void Restore_Process_Start_State();
+
+// The start of every call of LGO: the first call of the process finds every
+// block and work area at its process-start value (only a call changes them)
+// and does nothing; a later call restores them (Restore_Process_Start_State).
+void Return_To_Process_Start_State();
 
 } // namespace quirn

@@ -12,6 +12,8 @@ void Remove_Tree(const std::string& dir);
 void Write_File(const std::string& path, const std::string& text);
 std::string Read_File(const std::string& path);
 bool File_Exists(const std::string& path);
+// The names of the entries of dir, sorted, one blank between them.
+std::string Directory_Listing(const std::string& dir);
 // Writes NAMES.DAT in dir naming input.txt, report.txt, plot.txt, msgs.txt.
 void Write_Names(const std::string& dir);
 // Calls LGO(interface_number, decimal_mode) with dir as working directory in a

@@ -24,13 +24,15 @@ TEST(LgoEntry, WrongInterfaceNumberReturns99AndTouchesNoFile)
 TEST(LgoEntry, MissingRunControlFileIsRuntimeError2)
 {
     TempDir d;
-    EXPECT_EQ(Run_LGO_In_Child(d.path), 202);
-    // The run-message unit is not yet connected to a named file: its text
-    // goes to the default file of that unit.
-    const std::string msgs = Read_File(d / "fort.8");
-    EXPECT_TRUE(Contains(msgs, "**** Runtime Error No. 2 ****"));
-    EXPECT_TRUE(Contains(msgs, "Contents of file NAMES.DAT is corrupted."));
-    EXPECT_TRUE(Contains(msgs, "The analysis ended due to runtime error No. 2."));
+    std::string console;
+    EXPECT_EQ(Run_LGO_In_Child_With_Console(d.path, console), 202);
+    // No file is open yet: the text goes to the console, and no file is
+    // made in the working directory.
+    EXPECT_TRUE(Contains(console, "**** Runtime Error No. 2 ****")) << console;
+    EXPECT_TRUE(Contains(console, "Contents of file NAMES.DAT is corrupted."));
+    EXPECT_TRUE(Contains(console, "Quirn ended prematurely due to runtime error number RUN00002"));
+    EXPECT_TRUE(Contains(console, "The analysis ended due to runtime error No. 2."));
+    EXPECT_EQ(Directory_Listing(d.path), "");
 }
 
 TEST(LgoEntry, BlankFileNameIsRuntimeError17)
@@ -41,6 +43,7 @@ TEST(LgoEntry, BlankFileNameIsRuntimeError17)
         TempDir d;
         Write_File(d / "NAMES.DAT", n);
         EXPECT_EQ(Run_LGO_In_Child(d.path), 217) << n;
+        EXPECT_EQ(Directory_Listing(d.path), "NAMES.DAT") << n;
     }
 }
 

@@ -91,12 +91,13 @@ TEST(RunControlFile, NameLongerThanItsFieldIsRefusedAsCorrupted)
         names[line - 1] = std::string(256, 'n') + "x";
         Write_File(d / "NAMES.DAT", names[0] + "\n" + names[1] + "\n" + names[2] + "\n" + names[3] + "\n");
         Write_File(d / "input.txt", Example());
-        EXPECT_EQ(Run_LGO_In_Child(d.path), 202 + line);
-        const std::string msgs = Read_File(d / "fort.8");
-        EXPECT_TRUE(Contains(msgs, "**** Runtime Error No. " + std::to_string(line + 2) + " ****"));
-        EXPECT_TRUE(Contains(msgs, kTexts[line - 1]));
-        EXPECT_TRUE(Contains(msgs, "The analysis ended due to runtime error No. " + std::to_string(line + 2) + "."));
-        for (const char* f : {"report.txt", "plot.txt", "msgs.txt"}) EXPECT_FALSE(File_Exists(d / f)) << f;
+        std::string console;
+        EXPECT_EQ(Run_LGO_In_Child_With_Console(d.path, console), 202 + line);
+        // No file is open yet: the text goes to the console.
+        EXPECT_TRUE(Contains(console, "**** Runtime Error No. " + std::to_string(line + 2) + " ****")) << console;
+        EXPECT_TRUE(Contains(console, kTexts[line - 1]));
+        EXPECT_TRUE(Contains(console, "The analysis ended due to runtime error No. " + std::to_string(line + 2) + "."));
+        EXPECT_EQ(Directory_Listing(d.path), "NAMES.DAT input.txt");
     }
 }
 
@@ -121,6 +122,8 @@ TEST(RunControlFile, UnreadableNameIsTheRuntimeErrorOfItsLine)
     // A NUL character in the first line: Runtime Error 3 (the input file name).
     TempDir d;
     Write_File(d / "NAMES.DAT", std::string("in\0put.txt\nreport.txt\nplot.txt\nmsgs.txt\n", 40));
-    EXPECT_EQ(Run_LGO_In_Child(d.path), 203);
-    EXPECT_TRUE(Contains(Read_File(d / "fort.8"), "The name of the input data file is corrupted."));
+    std::string console;
+    EXPECT_EQ(Run_LGO_In_Child_With_Console(d.path, console), 203);
+    EXPECT_TRUE(Contains(console, "The name of the input data file is corrupted.")) << console;
+    EXPECT_EQ(Directory_Listing(d.path), "NAMES.DAT");
 }

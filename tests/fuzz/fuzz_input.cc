@@ -3,6 +3,12 @@
 // data file of one analysis, beside a run-control file naming it, and the
 // engine is called on it. Every call starts from the process-start state,
 // so each input is analysed as in a new process.
+//
+// What must never happen is a finding (the target aborts): a status of no
+// documented kind, an internal error (status 999: bad input must end with a
+// numbered error that names it, never in an internal error), and a run that
+// claims success (status 0, or warnings only) with a number in its plot file
+// that is not a number or infinite.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "Run_Outcome.h"
 #include "run/LGO.h"
 
 namespace {
@@ -29,6 +36,19 @@ std::string Make_Work_Dir()
     return dir;
 }
 
+// The text of a file (empty when it cannot be read).
+std::string Read_Whole_File(const std::string& path)
+{
+    std::string text;
+    FILE* fp = std::fopen(path.c_str(), "rb");
+    if (fp == nullptr) return text;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) text.append(buf, n);
+    std::fclose(fp);
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,9 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (chdir(work.c_str()) != 0) std::abort();
     const int status = LGO(10009, 1);
     if (chdir(home) != 0) std::abort();
-    // Every run ends with a status of the documented kinds.
-    const bool known = status == 0 || status == 999 || status == -300 || status == -500
-                       || (status >= 101 && status <= 299) || (status < 0 && status >= -10000);
-    if (!known) std::abort();
+    // Every run ends with a status of the documented kinds, none of them an
+    // internal error.
+    if (!quirn_test::Status_Is_Documented_Outcome(status)) {
+        std::fprintf(stderr, "quirn_fuzz: the run ended with status %d\n", status);
+        std::abort();
+    }
+    // A run that claims success has finite numbers only.
+    if (quirn_test::Run_Claims_Success(status)
+        && quirn_test::Plot_Has_Non_Finite_Value(Read_Whole_File(work + "/plot.txt"))) {
+        std::fprintf(stderr, "quirn_fuzz: status %d with a value that is not finite in the plot file\n", status);
+        std::abort();
+    }
     return 0;
 }

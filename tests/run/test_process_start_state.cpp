@@ -3,13 +3,17 @@
 // zero, texts blank), whichever way it is put back: a block of numbers only
 // cleared where it is not zero, a table of records with texts compared record
 // by record, any other block compared whole. A block already at its start
-// value keeps it.
+// value keeps it. Memory that the process never touched is not looked at.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 #include "data/LoadCaseResults.h"
 #include "data/MomentCurvatureResults.h"
@@ -66,7 +70,34 @@ void Check_Restore(Block& block, std::mt19937_64& gen)
     }
 }
 
+long Minor_Page_Faults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 } // namespace
+
+TEST(ProcessStartState, PagesNeverTouchedAreNotBroughtIntoMemory)
+{
+    if (!std::ifstream("/proc/self/pagemap")) GTEST_SKIP() << "the page table of the process cannot be read here";
+    // 64 MB of fresh memory (zeros), of which a run wrote three bytes on
+    // three pages; putting it back must not read the other 16381 pages,
+    // which would fault each of them in.
+    constexpr std::size_t kSize = std::size_t(64) << 20;
+    void* region = mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(region, MAP_FAILED);
+    unsigned char* bytes = static_cast<unsigned char*>(region);
+    const std::size_t written[] = {5, kSize / 2 + 17, kSize - 1};
+    for (std::size_t at : written) bytes[at] = 0x7f;
+    const long before = Minor_Page_Faults();
+    Restore_Start_Bytes(bytes, kSize, nullptr, 0);
+    const long faults = Minor_Page_Faults() - before;
+    for (std::size_t at : written) EXPECT_EQ(bytes[at], 0) << at;
+    EXPECT_LT(faults, 64) << "of " << kSize / 4096 << " pages";
+    munmap(region, kSize);
+}
 
 TEST(ProcessStartState, EveryKindOfBlockComesBackToItsStartValue)
 {
