@@ -38,7 +38,7 @@ const std::map<std::string, Run_Case>& Cases()
         {"lrfd", {Read_File(Fixture("analyses/fixtures/lrfd_pipe_in_soft_clay_uscs.txt")), 0}},
         {"concrete_special", {Read_File(Fixture("e2e/fixtures/concrete_shaft_special.txt")), 0}},
         {"concrete_ei_only", {Read_File(Fixture("e2e/fixtures/concrete_ei_only.txt")), 0}},
-        {"untagged", {"NOT A TAGGED INPUT\n", 117}},
+        {"untagged", {"NOT A TAGGED INPUT\n", 193}},
         {"empty", {"", 125}},
     };
     return cases;
