@@ -82,21 +82,6 @@ std::string Features()
 
 std::string Ei_Only() { return Read_File(Fixture("e2e/fixtures/concrete_ei_only.txt")); }
 
-// A token of a report or plot file that stands for a value that is not a
-// number or is infinite, in any of the spellings a formatter may produce.
-bool Shows_Non_Finite_Value(const std::string& text)
-{
-    std::istringstream in(text);
-    std::string tok;
-    while (in >> tok) {
-        while (!tok.empty() && (tok.back() == ',' || tok.back() == ';' || tok.back() == ')')) tok.pop_back();
-        if (!tok.empty() && (tok[0] == '-' || tok[0] == '+')) tok.erase(0, 1);
-        for (const char* bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF", "Infinity", "infinity", "Not-a-Number"})
-            if (tok == bad) return true;
-    }
-    return false;
-}
-
 struct HostileCase {
     const char* name;
     std::string input;
