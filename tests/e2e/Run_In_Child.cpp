@@ -162,7 +162,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-bool Shows_Non_Finite_Value(const std::string& text)
+bool Text_Shows_Non_Finite_Value(const std::string& text)
 {
     std::istringstream in(text);
     std::string tok;

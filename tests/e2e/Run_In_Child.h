@@ -52,6 +52,6 @@ std::string Fixture(const std::string& relative);
 // Whether a word of the text (a report or plot file) stands for a value that
 // is not a number or is infinite, in any of the spellings a formatter may
 // produce.
-bool Shows_Non_Finite_Value(const std::string& text);
+bool Text_Shows_Non_Finite_Value(const std::string& text);
 
 } // namespace quirn_test

@@ -117,7 +117,7 @@ TEST(LgoEntry, FileNotBeginningWithTheTagIsInputError93AtLine1)
         // Nothing of the file was read.
         EXPECT_FALSE(Contains(msgs, "Input of data begun"));
         EXPECT_FALSE(Contains(msgs, "Reading of input data completed"));
-        EXPECT_FALSE(Shows_Non_Finite_Value(rpt));
+        EXPECT_FALSE(Text_Shows_Non_Finite_Value(rpt));
     }
 }
 

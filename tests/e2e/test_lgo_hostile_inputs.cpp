@@ -260,8 +260,8 @@ TEST_P(HostileInput, EndsWithItsStatusAndPrintsOnlyFiniteValues)
     Write_File(d / "input.txt", c.input);
     EXPECT_EQ(Run_LGO_In_Child(d.path), c.status);
     const std::string rpt = Read_File(d / "report.txt"), plt = Read_File(d / "plot.txt");
-    EXPECT_FALSE(Shows_Non_Finite_Value(rpt)) << "report";
-    EXPECT_FALSE(Shows_Non_Finite_Value(plt)) << "plot";
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(rpt)) << "report";
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(plt)) << "plot";
     if (c.status >= 100 && c.status <= 199) {
         const std::string err = "Input Data Error No. " + std::to_string(c.status - 100) + " ";
         EXPECT_TRUE(Contains(rpt, err) || c.status == 192 || c.status == 162 || c.status == 186

@@ -44,7 +44,7 @@ std::string With_Option(const std::string& input, const std::string& line)
 void Expect_No_Non_Finite_Value(const Run_Output& r)
 {
     for (const std::string* text : {&r.report, &r.plot, &r.messages}) {
-        EXPECT_FALSE(Shows_Non_Finite_Value(*text)) << *text;
+        EXPECT_FALSE(Text_Shows_Non_Finite_Value(*text)) << *text;
         EXPECT_FALSE(Contains(*text, "NaN"));
         EXPECT_FALSE(Contains(*text, "Infinity"));
     }

@@ -237,6 +237,6 @@ TEST_F(HeadSystem, ListingAfterAnOverflowShowsNoNonFiniteValue)
         EXPECT_TRUE(Contains(text, "A[2,3] = ************     ")) << text;
         EXPECT_TRUE(Contains(text, "x{1} = ************\n")) << text;
         EXPECT_TRUE(Contains(text, "An entry filled with asterisks is not a finite number.\n")) << text;
-        EXPECT_FALSE(Shows_Non_Finite_Value(text)) << text;
+        EXPECT_FALSE(Text_Shows_Non_Finite_Value(text)) << text;
     }
 }

@@ -236,8 +236,8 @@ TEST_F(PileSolution, PileWithoutBendingStiffnessAtTheHeadEndsTheCaseAsNotANumber
                               "Top deflection is Not-A-Number after iteration 1"))
         << rpt;
     EXPECT_FALSE(Contains(rpt, "Runtime Error No. 11"));
-    EXPECT_FALSE(Shows_Non_Finite_Value(rpt)) << rpt;
-    EXPECT_FALSE(Shows_Non_Finite_Value(plt)) << plt;
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(rpt)) << rpt;
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(plt)) << plt;
 }
 
 TEST_F(PileSolution, TipNodeCarriesItsFullDistributedLoadWhateverTheRounding)
