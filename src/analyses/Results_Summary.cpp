@@ -281,8 +281,10 @@ void Write_Results_Summary()
         Write_LRFD_Summary_Head(units, narrow);
     }
 
+    int solved = 0;
     for (int c = 1; c <= nc; ++c) {
         if (R.i_Case_Completed(c) == 0) continue;
+        ++solved;
         if (lrfd) Write_LRFD_Summary_Row(c, narrow);
         else Write_Summary_Row(c, units);
         // The largest values keep their sign; on equal magnitudes the
@@ -302,11 +304,19 @@ void Write_Results_Summary()
 
     const char mark = rpt.mark();
     rpt << Endl << Endl;
-    if (units == 1 || units == 2)
-        rpt << "Maximum pile-head deflection = " << Strip_Blanks(Format_F(ymax, 15, 10, mark))
-            << (units == 1 ? " inches" : " meters") << Endl;
-    rpt << "Maximum pile-head rotation   = " << Strip_Blanks(Format_F(rmax, 15, 10, mark)) << " radians = "
-        << Strip_Blanks(Format_F(rmax * 180.0 / 3.141592654, 15, 6, mark)) << " deg. " << Endl;
+    if (solved == 0) {
+        // Without a solved case there is no largest deflection or rotation:
+        // a zero would read as a result.
+        rpt << (nc == 0 ? "The run has no load case, so there is no pile-head deflection or rotation to report."
+                        : "No load case was solved, so there is no pile-head deflection or rotation to report.")
+            << Endl;
+    } else {
+        if (units == 1 || units == 2)
+            rpt << "Maximum pile-head deflection = " << Strip_Blanks(Format_F(ymax, 15, 10, mark))
+                << (units == 1 ? " inches" : " meters") << Endl;
+        rpt << "Maximum pile-head rotation   = " << Strip_Blanks(Format_F(rmax, 15, 10, mark)) << " radians = "
+            << Strip_Blanks(Format_F(rmax * 180.0 / 3.141592654, 15, 6, mark)) << " deg. " << Endl;
+    }
 
     if (lrfd) Write_LRFD_Performance(narrow);
 }

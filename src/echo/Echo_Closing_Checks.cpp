@@ -218,6 +218,7 @@ bool Check_Closing_Input_Data()
     if (!Check_Number_Of_Cycles()) return false;
     if (!Check_Stiffness_Matrix_Controls()) return false;
     if (!Check_LRFD_Factored_Loads()) return false;
+    if (!Check_Section_Stiffness_Source()) return false;
     return true;
 }
 

@@ -49,6 +49,10 @@ void Echo_PY_Output_Depths();
 // Closing input checks (Input Data Errors 17 to 22, in this order; an EI-only
 // run makes only the first). False when one of them recorded its error.
 bool Check_Closing_Input_Data();
+// Input Data Error 90: a section whose bending stiffness comes only from its
+// moment-curvature analysis, in a lateral analysis that gives it none. False
+// when the error was recorded.
+bool Check_Section_Stiffness_Source();
 
 // A logical flag counts as set when its lowest bit is set.
 inline bool Flag_Set(Logical b) { return (b & 1) != 0; }

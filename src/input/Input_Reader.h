@@ -5,6 +5,10 @@
 
 namespace quirn {
 
+// Reads the first line of the input file, past a UTF-8 byte-order mark, and
+// compares its first word with the tag RIREVA10. True when it matches; false
+// after Input Data Error 93 (the file does not begin with the tag).
+bool Read_Input_Tag();
 // Reads the input file from its second line to "END" and builds the
 // axial-thrust table; a fatal input error leaves RunState.i_Error_Code set.
 void Read_Input_Data();

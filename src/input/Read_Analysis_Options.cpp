@@ -172,16 +172,14 @@ void Report_Options_Not_Closed(const std::string& line)
 
 // A line that is no option line and does not begin with an option's keyword
 // (warning 3120): noted in the run messages at once and kept for the warning
-// summary of the report.
+// summary, where the report gives all its warnings.
 void Note_Unused_Option_Line(const std::string& line)
 {
     const int number = Input_Line_Number();
-    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
-        Out(unit) << Endl << "**** Warning No. 3120 ****" << Endl << Endl
-                  << "Line " << Format_I(number, 0)
-                  << " of the input data file, in the OPTIONS block, is not an option line and was not used:" << Endl
-                  << line << Endl << Endl;
-    }
+    Out(UNIT_RUNMSG) << Endl << "**** Warning No. 3120 ****" << Endl << Endl
+                     << "Line " << Format_I(number, 0)
+                     << " of the input data file, in the OPTIONS block, is not an option line and was not used:"
+                     << Endl << line << Endl << Endl;
     UnusedOptionLines_Block& u = UnusedOptionLines;
     const int n = u.i_Number_of_Unused_Option_Lines + 1;
     if (n <= kMaxUnusedOptionLines) {

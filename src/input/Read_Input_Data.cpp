@@ -3,6 +3,7 @@
 // Input Error 99. After "END" the unit system and the controls that every
 // lateral analysis needs are checked and the axial-thrust table is built.
 // Also the TITLE block.
+#include <cstdio>
 #include <string>
 
 #include "data/AnalysisControl.h"
@@ -59,6 +60,50 @@ const BlockEntry kBlocks[] = {
     {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Control},
     {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Control},
 };
+
+// The tag that the first word of every input file must be.
+const char* const kInputTag = "RIREVA10";
+
+// Some editors save a text file with the UTF-8 byte-order mark before its
+// first character: the mark is no part of the text and is passed over.
+void Skip_Byte_Order_Mark()
+{
+    FILE* fp = Out(UNIT_INPUT).file();
+    if (fp == nullptr || std::ftell(fp) != 0) return;
+    unsigned char mark[3] = {0, 0, 0};
+    if (std::fread(mark, 1, 3, fp) == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) return;
+    std::clearerr(fp);
+    std::fseek(fp, 0, SEEK_SET);
+}
+
+// The first blank- or comma-delimited word of a line, as it lands in an
+// 8-character text (its leftmost characters).
+std::string First_Word_As_Tag(const std::string& line)
+{
+    const size_t a = line.find_first_not_of(" \t,");
+    if (a == std::string::npos) return "";
+    const size_t b = line.find_first_of(" \t,", a);
+    return FText<8>(line.substr(a, b == std::string::npos ? std::string::npos : b - a)).str();
+}
+
+// Input Data Error 93: the file does not begin with the tag, so it is no
+// input of this program (or its first line was lost); none of it is read.
+void Report_Missing_Tag(bool first_line_blank)
+{
+    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 93 ****" << Endl << Endl;
+        if (first_line_blank)
+            u << "Problem:  The first line of the input data file is empty: it must begin with the" << Endl
+              << "          tag " << kInputTag << ", which every input data file begins with." << Endl;
+        else
+            u << "Problem:  The first word of the input data file is not the tag " << kInputTag << "," << Endl
+              << "          which every input data file begins with." << Endl;
+        u << "Solution: Begin the input data file with a line whose first word is " << kInputTag << "," << Endl
+          << "          followed by the blocks of the input (TITLE, OPTIONS, SECTIONS, ... END)." << Endl << Endl;
+    }
+    Record_Fatal_Error("INP00093", 193);
+}
 
 // Every value is read and printed in the unit system of the input: it must
 // come from this input's OPTIONS, not from an earlier run or the zero that
@@ -138,6 +183,21 @@ void Report_Unrecognized_Line(const std::string& line)
                   << shown << Endl << Endl << Endl;
     }
     Record_Fatal_Error("INP00099", 199);
+}
+
+bool Read_Input_Tag()
+{
+    // The tag line starts the reading of a new input file.
+    Clear_Input_Line_Memory();
+    const Reader_Phase phase;
+    Skip_Byte_Order_Mark();
+    std::string line;
+    // Only the first word of the tag line counts: a longer line is no error.
+    const bool read = Read_Input_Line(line, true) == READ_OK;
+    const std::string tag = read ? First_Word_As_Tag(line) : std::string();
+    if (tag == kInputTag) return true;
+    Report_Missing_Tag(tag.empty());
+    return false;
 }
 
 void Read_Input_Data()

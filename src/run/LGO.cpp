@@ -32,7 +32,6 @@
 #include "data/SpecialAnalysisControl.h"
 #include "data/WarningRegister.h"
 #include "echo/Echo.h"
-#include "input/Free_Format.h"
 #include "input/Input_Reader.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
@@ -205,19 +204,6 @@ static bool Input_File_Is_Empty()
     long size = std::ftell(f);
     std::fseek(f, here, SEEK_SET);
     return size == 0;
-}
-
-// The first blank- or comma-delimited token of the first line, as it lands
-// in an 8-character text (its leftmost characters).
-static std::string First_Token()
-{
-    std::string line;
-    if (Read_Input_Line(line) != READ_OK) return "";
-    size_t a = line.find_first_not_of(" \t,");
-    if (a == std::string::npos) return "";
-    size_t b = line.find_first_of(" \t,", a);
-    std::string tok = line.substr(a, b == std::string::npos ? std::string::npos : b - a);
-    return FText<8>(tok).str();
 }
 
 static void Make_Layers_Contiguous()
@@ -511,10 +497,11 @@ static int Run_Analysis(int interface_number, int decimal_mode)
 
 static void Run_Phases(double& t1, bool& t1_set, int& solved, bool& ei_only)
 {
-    if (First_Token() == "RIREVA10") {
-        Read_Input_Data();
-        if (RunState.i_Error_Code > 0) return;
-    }
+    // A file that does not begin with the tag is no input of this program:
+    // it ends the run before anything of it is read.
+    if (!Read_Input_Tag()) return;
+    Read_Input_Data();
+    if (RunState.i_Error_Code > 0) return;
     Out(UNIT_RUNMSG) << "Reading of input data completed" << Endl << Endl;
 
     if (AnalysisControl.IUNITS == AnalysisControl.i_USCS) RunState.b_UnitsConverted = kFalse;

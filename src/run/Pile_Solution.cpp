@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "data/AnalysisOptions.h"
 #include "data/FArray.h"
@@ -56,6 +58,20 @@ void Tip_Curve_Lookup(double u, const FArray<double, kMaxTipCurvePoints>& disp,
     if (n >= 1 && u > disp(n)) value = force(n);
 }
 
+// One entry of the listing of the head system, in E12.4. An entry that is
+// not a finite number (one that overflowed while the system was reduced, or a
+// solution that a system without one left) cannot be written as a number:
+// its field is filled with asterisks. Returns whether it was finite.
+bool Write_Listed_Value(OutUnit& o, double v)
+{
+    if (!std::isfinite(v)) {
+        o << std::string(12, '*');
+        return false;
+    }
+    o << E(v, 12, 4);
+    return true;
+}
+
 void Write_Pivot_Error(int unit, int k, double pivot)
 {
     OutUnit& o = Out(unit);
@@ -69,19 +85,32 @@ void Write_Pivot_Error(int unit, int k, double pivot)
     o << "Solution: This error usually occurs when a lateral bearing capacity failure occurs. " << Endl;
     o << "          Reduce the load on the pile and repeat the analysis." << Endl;
     o << "          You may also consider increasing pile diameter or pile length." << Endl;
+    bool all_finite = true;
     o << Endl << Endl << "[A] matrix " << Endl << Endl;
     for (int i = 0; i < 5; ++i) {
-        for (int j = 0; j < 5; ++j)
-            o << "A[" << I(i + 1) << "," << I(j + 1) << "] = " << E(head_A[j][i], 12, 4) << "     ";
+        for (int j = 0; j < 5; ++j) {
+            o << "A[" << I(i + 1) << "," << I(j + 1) << "] = ";
+            all_finite = Write_Listed_Value(o, head_A[j][i]) && all_finite;
+            o << "     ";
+        }
         o << Endl;
     }
     o << Endl;
     o << Endl << Endl << "{b} vector " << Endl << Endl;
-    for (int i = 0; i < 5; ++i) o << "b{" << I(i + 1) << "} = " << E(head_r[i], 12, 4) << Endl;
+    for (int i = 0; i < 5; ++i) {
+        o << "b{" << I(i + 1) << "} = ";
+        all_finite = Write_Listed_Value(o, head_r[i]) && all_finite;
+        o << Endl;
+    }
     o << Endl;
     o << Endl << Endl << "{x} vector " << Endl << Endl;
-    for (int i = 0; i < 5; ++i) o << "x{" << I(i + 1) << "} = " << E(head_x[i], 12, 4) << Endl;
+    for (int i = 0; i < 5; ++i) {
+        o << "x{" << I(i + 1) << "} = ";
+        all_finite = Write_Listed_Value(o, head_x[i]) && all_finite;
+        o << Endl;
+    }
     o << Endl;
+    if (!all_finite) o << "An entry filled with asterisks is not a finite number." << Endl << Endl;
 }
 
 // A pile with no lateral support at all (no soil spring at any node and no
@@ -120,6 +149,21 @@ void Clear_Pile_Solution_Work()
 
 void Solve_Gauss_Elimination(double a[5][5], double r[5], double x[5], int& n)
 {
+    // A system with an entry that is not a finite number (a bending stiffness
+    // of zero at the pile head, a soil modulus that is not a number) has no
+    // solution, whatever its pivots: its unknowns are made not-a-number, which
+    // the load-case loop reports as such (Runtime Error 28). It is no
+    // small-pivot failure (the pivot scale below would be infinite).
+    bool finite = true;
+    for (int j = 0; j < n; ++j) {
+        if (!std::isfinite(r[j])) finite = false;
+        for (int i = 0; i < n; ++i)
+            if (!std::isfinite(a[j][i])) finite = false;
+    }
+    if (!finite) {
+        for (int i = 0; i < n; ++i) x[i] = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     // A pivot is too small when it is below 1e-50 or when it has fallen to the
     // round-off level of the matrix entries (a singular head system).
     double scale = 0.0;
@@ -301,6 +345,11 @@ void Solve_Pile_Deflections(int& iteration)
         newY2 = (cc(2) + ce(2) + cb(2) * y + ca(2) * s) / (1.0 + ca(2));
         newY0 = newY2 - s;
         newYm1 = (cc(1) + ce(1) + cb(1) * newY0 - y) / ca(1);
+        // Without bending stiffness at the head (a(1) = 0) the equation of
+        // node 1 does not fix Y(-1): as for the other conditions, a system
+        // without a solution leaves deflections that are not numbers.
+        if (!std::isfinite(newY2) || !std::isfinite(newY0) || !std::isfinite(newYm1))
+            newY1 = newY2 = newY0 = newYm1 = std::numeric_limits<double>::quiet_NaN();
     }
     A.Y_Node(1) = newY1;
     A.Y_Node(2) = newY2;

@@ -113,7 +113,9 @@ TEST_F(ResultsSummary, ConventionalNarrowTableOrderAndSIWords)
               "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
-TEST_F(ResultsSummary, NoSolvedCaseLeavesTheHeadAndZeroLargestValues)
+// Without a solved case there is no largest deflection or rotation: the
+// summary says so instead of printing zeros that would read as results.
+TEST_F(ResultsSummary, NoSolvedCaseLeavesTheHeadAndSaysNoCaseWasSolved)
 {
     Unsolved_Case(1);
     Unsolved_Case(2);
@@ -123,8 +125,8 @@ TEST_F(ResultsSummary, NoSolvedCaseLeavesTheHeadAndZeroLargestValues)
     ASSERT_GE(dash, 0);
     EXPECT_EQ(lines[dash + 1], "");
     EXPECT_EQ(lines[dash + 2], "");
-    EXPECT_EQ(lines[dash + 3], "Maximum pile-head deflection = 0.0000000000 inches");
-    EXPECT_EQ(lines[dash + 4], "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg. ");
+    EXPECT_EQ(lines[dash + 3], "No load case was solved, so there is no pile-head deflection or rotation to report.");
+    EXPECT_EQ(Find_Line(lines, "Maximum pile-head"), -1);
     EXPECT_TRUE(Plot_Lines().empty());
 }
 

@@ -315,3 +315,42 @@ TEST(SummaryEndToEnd, LRFDCapacityThatCannotBeHadIsInputError47)
         EXPECT_FALSE(Contains(msgs, "Computing lateral response of pile for load number"));
     }
 }
+
+// A run in which no load case was solved, or which has none, has no largest
+// pile-head deflection or rotation: the summary says so instead of printing
+// zeros that would read as results.
+TEST(SummaryEndToEnd, RunWithoutASolvedCaseSaysSoInItsSummary)
+{
+    const std::string example = Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt");
+    // Thirty iterations cannot reach a tolerance of 1e-19 in: both cases fail
+    // to converge.
+    const std::string unsolved = Replace(Replace(example, "IterationsLimit\n100\n", "IterationsLimit\n30\n"),
+                                         "ConvergenceTolerance\n1.0E-5\n", "ConvergenceTolerance\n1.0E-19\n");
+    const std::string no_case =
+        Replace(example, "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 2 10000.0 0.0 0.0 1\n", "LOADING\n0\n");
+    const struct {
+        const char* name;
+        std::string input;
+        int status;
+        std::string line;
+    } cases[] = {
+        {"no case converges", unsolved, -500,
+         "No load case was solved, so there is no pile-head deflection or rotation to report."},
+        {"no load case", no_case, 0,
+         "The run has no load case, so there is no pile-head deflection or rotation to report."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        Write_Names(d.path);
+        Write_File(d / "input.txt", c.input);
+        EXPECT_EQ(Run_LGO_In_Child(d.path), c.status);
+        const std::string rpt = Read_File(d / "report.txt");
+        const size_t summary = rpt.find("Summary of Pile-head Responses for Conventional Analyses");
+        ASSERT_NE(summary, std::string::npos) << rpt;
+        EXPECT_NE(rpt.find("\n\n\n" + c.line + "\n", summary), std::string::npos) << rpt.substr(summary);
+        EXPECT_FALSE(Contains(rpt, "Maximum pile-head deflection"));
+        EXPECT_FALSE(Contains(rpt, "Maximum pile-head rotation"));
+        EXPECT_TRUE(Plot_Records(Read_File(d / "plot.txt"), "Line 13").empty());
+    }
+}

@@ -180,4 +180,17 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+bool Text_Shows_Non_Finite_Value(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string tok;
+    while (in >> tok) {
+        while (!tok.empty() && (tok.back() == ',' || tok.back() == ';' || tok.back() == ')')) tok.pop_back();
+        if (!tok.empty() && (tok[0] == '-' || tok[0] == '+')) tok.erase(0, 1);
+        for (const char* bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF", "Infinity", "infinity", "Not-a-Number"})
+            if (tok == bad) return true;
+    }
+    return false;
+}
+
 } // namespace quirn_test

@@ -51,5 +51,9 @@ bool Contains(const std::string& text, const std::string& part);
 std::string Replace(std::string text, const std::string& from, const std::string& to);
 // Path of a fixture under tests/.
 std::string Fixture(const std::string& relative);
+// Whether a word of the text (a report or plot file) stands for a value that
+// is not a number or is infinite, in any of the spellings a formatter may
+// produce.
+bool Text_Shows_Non_Finite_Value(const std::string& text);
 
 } // namespace quirn_test

@@ -44,13 +44,13 @@ TEST(LgoCarryOver, SameInputTwiceGivesTheSameResults)
     EXPECT_EQ(Read_File(a / "plot.txt"), Read_File(b / "plot.txt"));
 }
 
-TEST(LgoCarryOver, UntaggedInputAfterAGoodRunStillStopsAtThePilePropertyCheck)
+TEST(LgoCarryOver, InputWithoutSectionsAfterAGoodRunStillStopsAtThePilePropertyCheck)
 {
     // The start-up clears the count of pile-property points, so the sections
     // of the earlier run are not taken for the new one.
     TempDir a, b;
     Prepare(a, Example("pipe_in_sand_si.txt"));
-    Prepare(b, "NOT A TAGGED INPUT\n");
+    Prepare(b, "RIREVA10\nOPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\nEND\n");
     const std::vector<int> st = Run_LGO_Sequence_In_Child({a.path, b.path});
     ASSERT_EQ(st.size(), 2u);
     EXPECT_EQ(st[0], 0);

@@ -2,6 +2,7 @@
 // empty and untagged inputs, end-of-run lines and status.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "Run_In_Child.h"
@@ -9,6 +10,21 @@
 using namespace quirn_test;
 
 namespace {
+
+// The text of an output file with what differs from run to run masked: the
+// date-and-time line, the run-time lines and the run's directory.
+std::string Masked(const std::string& text, const std::string& dir)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (Contains(line, "Date:") && Contains(line, "Time:")) line = "<date and time>";
+        if (line.rfind("Runtime in moment-curvature", 0) == 0 || line.rfind("Total runtime", 0) == 0) line = "<run time>";
+        for (size_t at = line.find(dir); at != std::string::npos; at = line.find(dir, at)) line.replace(at, dir.size(), "<dir>");
+        out += line + "\n";
+    }
+    return out;
+}
 
 } // namespace
 
@@ -64,14 +80,62 @@ TEST(LgoEntry, EmptyInputFileIsInputError25)
     EXPECT_TRUE(Contains(msgs, "Total runtime for analysis               = "));
 }
 
-TEST(LgoEntry, UntaggedInputInFreshProcessEndsWithInputError17)
+// A file whose first word is not the tag is no input of this program: the
+// run ends with Input Data Error 93 at line 1, before anything of the file
+// is read, instead of going on with empty data blocks to an error about
+// pile-property points.
+TEST(LgoEntry, FileNotBeginningWithTheTagIsInputError93AtLine1)
 {
-    TempDir d;
-    Write_Names(d.path);
-    Write_File(d / "input.txt", "NOTATAG\nTITLE\n");
-    EXPECT_EQ(Run_LGO_In_Child(d.path), 117);
-    EXPECT_TRUE(Contains(Read_File(d / "msgs.txt"), "Reading of input data completed"));
-    EXPECT_TRUE(Contains(Read_File(d / "report.txt"), "The analysis ended due to input error No. 17."));
+    const std::string example = Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt");
+    const std::string word = "Problem:  The first word of the input data file is not the tag RIREVA10,\n"
+                             "          which every input data file begins with.\n";
+    const std::string empty = "Problem:  The first line of the input data file is empty: it must begin with the\n"
+                              "          tag RIREVA10, which every input data file begins with.\n";
+    const struct {
+        const char* name;
+        std::string input;
+        std::string problem;
+        std::string shown;  // the line quoted after the Location line
+    } cases[] = {
+        {"another word", "NOTATAG\nTITLE\n", word, "NOTATAG"},
+        {"tag line left out", Replace(example, "RIREVA10\n", ""), word, "TITLE"},
+        {"tag in lower case", Replace(example, "RIREVA10", "rireva10"), word, "rireva10"},
+        {"tag on the second line", "\n" + example, empty, ""},
+        {"byte-order mark before another word", "\xEF\xBB\xBFTITLE\n", word, "TITLE"},
+        {"a word that spells no number", "nan\n", word, "[not finite]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        Write_Names(d.path);
+        Write_File(d / "input.txt", c.input);
+        EXPECT_EQ(Run_LGO_In_Child(d.path), 193);
+        const std::string rpt = Read_File(d / "report.txt"), msgs = Read_File(d / "msgs.txt");
+        for (const std::string& text : {rpt, msgs}) {
+            EXPECT_TRUE(Contains(text, "**** Input Data Error No. 93 ****\n\n" + c.problem)) << text;
+            EXPECT_TRUE(Contains(text, "\nLocation: line 1 of the input data file:\n" + c.shown + "\n")) << text;
+            EXPECT_TRUE(Contains(text, "The analysis ended due to input error No. 93."));
+        }
+        EXPECT_TRUE(Contains(rpt, "Quirn ended prematurely due to input error number INP00093"));
+        // Nothing of the file was read.
+        EXPECT_FALSE(Contains(msgs, "Input of data begun"));
+        EXPECT_FALSE(Contains(msgs, "Reading of input data completed"));
+        EXPECT_FALSE(Text_Shows_Non_Finite_Value(rpt));
+    }
+}
+
+// The tag is the first word of the first line: what follows it on the line
+// does not count, nor does a UTF-8 byte-order mark before it.
+TEST(LgoEntry, TagFollowedByOtherWordsOrAfterAByteOrderMarkIsAccepted)
+{
+    const std::string example = Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/pipe_in_soft_clay_uscs.txt");
+    for (const std::string& input :
+         {Replace(example, "RIREVA10\n", "RIREVA10 written by hand\n"), "\xEF\xBB\xBF" + example}) {
+        TempDir d;
+        Write_Names(d.path);
+        Write_File(d / "input.txt", input);
+        EXPECT_EQ(Run_LGO_In_Child(d.path), 0) << input.substr(0, 40);
+    }
 }
 
 TEST(LgoEntry, MissingInputFileIsReportedNotCrashed)
@@ -99,4 +163,27 @@ TEST(LgoEntry, InputNamingADirectoryIsRefusedAsUnopenable)
     Write_File(d / "NAMES.DAT", "sub\nreport.txt\nplot.txt\nmsgs.txt\n");
     ASSERT_EQ(std::system(("mkdir '" + d.path + "/sub'").c_str()), 0);
     EXPECT_EQ(Run_LGO_In_Child(d.path), 203);
+}
+
+// A file saved with a UTF-8 byte-order mark before the tag is analysed
+// exactly as the same file without it: every output file is the same byte
+// for byte, but for the date, the run times and the directory.
+TEST(LgoEntry, ByteOrderMarkChangesNoOutput)
+{
+    for (const char* example : {"pipe_in_soft_clay_uscs.txt", "pipe_in_sand_si.txt", "shaft_concrete_nonlinear_uscs.txt"}) {
+        SCOPED_TRACE(example);
+        const std::string text = Read_File(std::string(QUIRN_SOURCE_DIR) + "/examples/" + example);
+        TempDir plain, marked;
+        Write_Names(plain.path);
+        Write_Names(marked.path);
+        Write_File(plain / "input.txt", text);
+        Write_File(marked / "input.txt", "\xEF\xBB\xBF" + text);
+        EXPECT_EQ(Run_LGO_In_Child(plain.path), 0);
+        EXPECT_EQ(Run_LGO_In_Child(marked.path), 0);
+        for (const char* file : {"report.txt", "plot.txt", "msgs.txt"}) {
+            const std::string a = Masked(Read_File(plain / file), plain.path);
+            EXPECT_FALSE(a.empty()) << file;
+            EXPECT_EQ(a, Masked(Read_File(marked / file), marked.path)) << file;
+        }
+    }
 }

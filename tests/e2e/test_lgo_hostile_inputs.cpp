@@ -82,21 +82,6 @@ std::string Features()
 
 std::string Ei_Only() { return Read_File(Fixture("e2e/fixtures/concrete_ei_only.txt")); }
 
-// A token of a report or plot file that stands for a value that is not a
-// number or is infinite, in any of the spellings a formatter may produce.
-bool Shows_Non_Finite_Value(const std::string& text)
-{
-    std::istringstream in(text);
-    std::string tok;
-    while (in >> tok) {
-        while (!tok.empty() && (tok.back() == ',' || tok.back() == ';' || tok.back() == ')')) tok.pop_back();
-        if (!tok.empty() && (tok[0] == '-' || tok[0] == '+')) tok.erase(0, 1);
-        for (const char* bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF", "Infinity", "infinity", "Not-a-Number"})
-            if (tok == bad) return true;
-    }
-    return false;
-}
-
 struct HostileCase {
     const char* name;
     std::string input;
@@ -285,8 +270,8 @@ TEST_P(HostileInput, EndsWithItsStatusAndPrintsOnlyFiniteValues)
     Write_File(d / "input.txt", c.input);
     EXPECT_EQ(Run_LGO_In_Child(d.path), c.status);
     const std::string rpt = Read_File(d / "report.txt"), plt = Read_File(d / "plot.txt");
-    EXPECT_FALSE(Shows_Non_Finite_Value(rpt)) << "report";
-    EXPECT_FALSE(Shows_Non_Finite_Value(plt)) << "plot";
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(rpt)) << "report";
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(plt)) << "plot";
     if (c.status >= 100 && c.status <= 199) {
         const std::string err = "Input Data Error No. " + std::to_string(c.status - 100) + " ";
         EXPECT_TRUE(Contains(rpt, err) || c.status == 192 || c.status == 162 || c.status == 186

@@ -40,7 +40,7 @@ const std::map<std::string, Run_Case>& Cases()
         {"clay_without_strength", {Read_File(Fixture("e2e/fixtures/clay_layer_without_strength.txt")), 112}},
         {"concrete_special", {Read_File(Fixture("e2e/fixtures/concrete_shaft_special.txt")), 0}},
         {"concrete_ei_only", {Read_File(Fixture("e2e/fixtures/concrete_ei_only.txt")), 0}},
-        {"untagged", {"NOT A TAGGED INPUT\n", 117}},
+        {"untagged", {"NOT A TAGGED INPUT\n", 193}},
         {"empty", {"", 125}},
     };
     return cases;

@@ -120,7 +120,8 @@ void EchoTest::Set_Layer(int L, int code, double top, double bottom, double gamm
 void EchoTest::Set_Valid_Lateral_Problem()
 {
     ProblemTitle.c_Title_Line(1) = "Echo test pile";
-    AnalysisControl.i_Analysis_Type = 0;
+    // A lateral analysis whose drilled shaft takes its EI from its section analysis.
+    AnalysisControl.i_Analysis_Type = 3;
     AnalysisControl.IterationsLimit = 100;
     AnalysisControl.ConvergenceTolerance = 1.0e-5;
     AnalysisControl.MaxDeflectionLimit = 100.0;

@@ -106,14 +106,14 @@ TEST_F(EchoOpening, NarrowLayoutSplitsALongDirectoryIntoLinesOf80)
     EXPECT_EQ(lines[k + 5], "in.txt" + std::string(74, ' '));
 }
 
-// Through the entry point: an input without the tag leaves the blocks as a
-// new process has them; the echo still opens the report, then the closing
+// Through the entry point: an input without sections leaves the pile as a
+// new process has it; the echo still opens the report, then the closing
 // check of the pile-property points ends the run.
-TEST(EchoThroughEntryPoint, UntaggedInputOpensTheReportAndEndsWithError17)
+TEST(EchoThroughEntryPoint, InputWithoutSectionsOpensTheReportAndEndsWithError17)
 {
     const std::string dir = quirn_test::Make_Temp_Dir();
     quirn_test::Write_Names(dir);
-    quirn_test::Write_File(dir + "/input.txt", "NOT A TAGGED FILE\n");
+    quirn_test::Write_File(dir + "/input.txt", "RIREVA10\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nEND\n");
     EXPECT_EQ(quirn_test::Run_LGO_In_Child(dir, 10009, 2), 117);
     const std::string rpt = quirn_test::Read_File(dir + "/report.txt");
     const std::string msg = quirn_test::Read_File(dir + "/msgs.txt");

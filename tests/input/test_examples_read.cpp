@@ -94,6 +94,44 @@ TEST(TypedMistakes, EndWithANumberedInputErrorNamingTheLine)
     }
 }
 
+// Warning 3120 stands in the report where its other warnings stand, in the
+// summary of warnings, after the banner; it is not written there while the
+// input is read (the report is started anew after reading), also when the
+// reader then stops on an error.
+TEST(TypedMistakes, UnusedOptionLineIsReportedWithTheOtherWarnings)
+{
+    const std::string unused = Soft_Clay_Example_With("UseLRFD NO\n", "UseLFRD NO\n");
+    // A shear strength above 1250 psf: warning 3041 of the soft-clay criterion.
+    const std::string both = Replace(unused, "50.0 800.0 0.01", "50.0 1500.0 0.01");
+    const Example_Run r = Run_Input_Text(both);
+    EXPECT_EQ(r.status, -300);
+    EXPECT_EQ(r.report.rfind(std::string(80, '=') + "\n", 0), 0u) << r.report.substr(0, 300);
+    EXPECT_FALSE(Has(r.report, "**** Warning No. 3120 ****"));
+    const size_t summary = r.report.find("Summary of Warning Messages");
+    ASSERT_NE(summary, std::string::npos);
+    const size_t clay = r.report.find("The following warning was reported ", summary);
+    const size_t option = r.report.find("**** Warning - Unused Option Line ****", summary);
+    ASSERT_NE(clay, std::string::npos);
+    ASSERT_NE(option, std::string::npos);
+    EXPECT_LT(clay, option);  // warnings in the order of their numbers: 3041, then 3120
+    EXPECT_EQ(r.report.find("UseLFRD NO"), r.report.find("  Line 11: UseLFRD NO\n", summary) + 11);
+    EXPECT_LT(r.report.find("The analysis ended normally."), std::string::npos);
+
+    // The reader stops on a later line: the report holds the error, then the
+    // summary with the unused line, and the line nowhere else.
+    const Example_Run e = Run_Input_Text(Replace(unused, "SOIL LAYERS\n", "SOIL LAYER\n"));
+    EXPECT_EQ(e.status, 199);
+    EXPECT_EQ(e.report.find("**** Warning No. 3120 ****"), std::string::npos);
+    const size_t error = e.report.find("***** Input Error No. 99 *****");
+    const size_t listed = e.report.find("  Line 11: UseLFRD NO\n");
+    ASSERT_NE(error, std::string::npos);
+    ASSERT_NE(listed, std::string::npos);
+    EXPECT_LT(error, e.report.find("Summary of Warning Messages"));
+    EXPECT_LT(e.report.find("Summary of Warning Messages"), listed);
+    EXPECT_EQ(e.report.find("UseLFRD NO"), listed + 11);
+    EXPECT_TRUE(Has(e.msgs, "**** Warning No. 3120 ****\n\nLine 11 of the input data file"));
+}
+
 TEST(TypedMistakes, LineThatIsNoOptionIsAWarningOfTheWholeRun)
 {
     // The warning is recorded while reading, before the load cases clear

@@ -5,9 +5,11 @@
 #include "data/AnalysisOptions.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Pile_Test_Setup.h"
+#include "../e2e/Run_In_Child.h"
 #include "data/LRFDInput.h"
 #include "data/LRFDNodalLoads.h"
 #include "data/UnitLabels.h"
@@ -187,4 +189,54 @@ TEST_F(HeadSystem, SolvesARegularSystemAndRefusesASingularOne)
     EXPECT_NE(rpt.find("          Node number = 2"), std::string::npos);
     EXPECT_NE(rpt.find("[A] matrix "), std::string::npos);
     EXPECT_NE(msg.find("Problem:  Solution failed due to small pivot value."), std::string::npos);
+}
+
+// A head system with an entry that is not a finite number (the head rows
+// divide by the bending stiffness at the head) has no solution: its unknowns
+// are not numbers, for the load-case loop to report, and it is not taken for
+// a small pivot.
+TEST_F(HeadSystem, SystemWithANonFiniteEntryHasNoSolutionAndNoPivotError)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int entry = 0; entry < 3; ++entry) {
+        RunState = RunState_Block{};
+        double a[5][5] = {{1, 1, 0, 0, 0}, {-2, 1, 1, 0, 0}, {0, 0, 1, 1, 0}, {2, 0, 0, 1, 0}, {-1, 0, 0, 0, 1}};
+        double r[5] = {1, 2, 3, 4, 5};
+        double x[5] = {0, 0, 0, 0, 0};
+        if (entry == 0) a[1][0] = inf;   // 2 - G/R1 with R1 = 0
+        if (entry == 1) r[0] = -inf;     // 2 h^3 V / R1
+        if (entry == 2) r[3] = nan;      // M h^2 / R1 with M = 0
+        int n = 5;
+        Solve_Gauss_Elimination(a, r, x, n);
+        EXPECT_EQ(RunState.i_Error_Code, 0) << entry;
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(std::isnan(x[i])) << entry << " " << i;
+    }
+    EXPECT_FALSE(Contains(Text(UNIT_REPORT), "Runtime Error No. 11"));
+}
+
+// A small pivot met after an entry overflowed while the system was reduced:
+// the listing cannot write that entry as a number and fills its field with
+// asterisks (so does it for a solution that a system without one left), with
+// a line that says so; no infinite or not-a-number value is printed.
+TEST_F(HeadSystem, ListingAfterAnOverflowShowsNoNonFiniteValue)
+{
+    RunState = RunState_Block{};
+    // Rows (1e287, 0, 1e300), (1e300, 0, 1e300), (0, 1, 0): reducing row 2
+    // by 1e13 times row 1 overflows its third entry and leaves a zero pivot.
+    double a[5][5] = {{1e287, 1e300, 0, 0, 0}, {0, 0, 1, 0, 0}, {1e300, 1e300, 0, 0, 0}, {0, 0, 0, 0, 0},
+                      {0, 0, 0, 0, 0}};
+    double r[5] = {1, 1, 1, 0, 0};
+    double x[5] = {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0, 0};
+    int n = 3;
+    Solve_Gauss_Elimination(a, r, x, n);
+    EXPECT_EQ(RunState.i_Error_Code, 211);
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        const std::string text = Text(unit);
+        EXPECT_TRUE(Contains(text, "          Node number = 2\n")) << text;
+        EXPECT_TRUE(Contains(text, "A[2,3] = ************     ")) << text;
+        EXPECT_TRUE(Contains(text, "x{1} = ************\n")) << text;
+        EXPECT_TRUE(Contains(text, "An entry filled with asterisks is not a finite number.\n")) << text;
+        EXPECT_FALSE(Text_Shows_Non_Finite_Value(text)) << text;
+    }
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Pile_Test_Setup.h"
+#include "../e2e/Run_In_Child.h"
 #include "run/Load_Case_Loop.h"
 #include "run/Nodal_Loads.h"
 
@@ -213,6 +214,30 @@ TEST_F(PileSolution, PileWithNoNodeInSoilEndsWithARuntimeError)
     std::string rpt = Text(UNIT_REPORT);
     EXPECT_NE(rpt.find("**** Runtime Error No. 11 ****"), std::string::npos);
     EXPECT_EQ(rpt.find("Computed Values of Pile Loading and Deflection"), std::string::npos);
+}
+
+// A pile without bending stiffness at its head has no finite-difference
+// solution: the head rows divide by that stiffness. The case ends as one
+// whose deflection is not a number (Runtime Error 28) and the run goes on;
+// it is no small-pivot failure, and no report or plot line shows a value
+// that is not finite.
+TEST_F(PileSolution, PileWithoutBendingStiffnessAtTheHeadEndsTheCaseAsNotANumber)
+{
+    Elastic_Pile p;
+    p.EI = 0.0;
+    for (int type : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(type);
+        Set_Up_Elastic_Pile(p, type, type >= 4 ? 0.5 : 1000.0, type == 3 ? 1.0e6 : 0.0);
+        EXPECT_EQ(Run_Load_Case_Loop(p.length), 0);
+        EXPECT_EQ(RunState.i_Error_Code, 0);
+    }
+    const std::string rpt = Text(UNIT_REPORT), plt = Text(UNIT_PLOT);
+    EXPECT_TRUE(Contains(rpt, "**** Runtime Error No. 28 ****\n\nAn error has occured when computing pile-top deflection.\n"
+                              "Top deflection is Not-A-Number after iteration 1"))
+        << rpt;
+    EXPECT_FALSE(Contains(rpt, "Runtime Error No. 11"));
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(rpt)) << rpt;
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(plt)) << plt;
 }
 
 TEST_F(PileSolution, TipNodeCarriesItsFullDistributedLoadWhateverTheRounding)
