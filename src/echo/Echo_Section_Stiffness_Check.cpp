@@ -10,6 +10,7 @@
 #include "data/AxialThrustTable.h"
 #include "data/PileSectionRecords.h"
 #include "echo/Echo_Sections.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
 
@@ -32,6 +33,8 @@ const char* Section_Kind_Words(int type)
 
 void Report_Section_Without_Stiffness(int s, int type, bool no_thrust_levels)
 {
+    // The Location names the line that gives the section its type.
+    Point_Input_Error_At(&PileSectionRecords(s).i_SectionType);
     for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 90 ****" << Endl << Endl
