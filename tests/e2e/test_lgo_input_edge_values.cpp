@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Independent_Pile_Model.h"
+#include "../examples/Example_Runs.h"
 #include "Run_In_Child.h"
 
 using namespace quirn_test;
@@ -36,37 +37,9 @@ std::string With_Layers(const std::string& layers) { return Replace(Soft_Clay(),
 std::string With_Section(const std::string& body) { return Replace(Soft_Clay(), kPipeSection, "SECTIONS\n1\n1\n" + body); }
 std::string With_Options(const std::string& from, const std::string& to) { return Replace(Soft_Clay(), from, to); }
 
-struct Run_Result {
-    int status;
-    std::string report, plot, msgs;
-};
-
-Run_Result Run_Input(const std::string& input)
-{
-    TempDir d;
-    Write_Names(d.path);
-    Write_File(d / "input.txt", input);
-    Run_Result r;
-    r.status = Run_LGO_In_Child(d.path);
-    r.report = Read_File(d / "report.txt");
-    r.plot = Read_File(d / "plot.txt");
-    r.msgs = Read_File(d / "msgs.txt");
-    return r;
-}
-
-// A token of a report or plot file that stands for a value that is not a
-// number or is infinite.
-bool Shows_Non_Finite_Value(const std::string& text)
-{
-    std::istringstream in(text);
-    for (std::string tok; in >> tok;) {
-        while (!tok.empty() && (tok.back() == ',' || tok.back() == ';' || tok.back() == ')')) tok.pop_back();
-        if (!tok.empty() && (tok[0] == '-' || tok[0] == '+')) tok.erase(0, 1);
-        for (const char* bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF", "Infinity", "infinity", "Not-a-Number"})
-            if (tok == bad) return true;
-    }
-    return false;
-}
+// Each input runs through LGO in a fresh process.
+using Run_Result = Example_Run;
+Run_Result Run_Input(const std::string& input) { return Run_Input_Text(input); }
 
 // The nodal records of load case `lc` (1-based): depth, deflection, moment,
 // shear, soil reaction, EI.
@@ -141,8 +114,8 @@ TEST_P(AcceptedEdgeValue, RunsAndPrintsOnlyFiniteValues)
     const Accepted_Case& c = GetParam();
     const Run_Result r = Run_Input(c.input);
     EXPECT_EQ(r.status, c.status) << r.msgs;
-    EXPECT_FALSE(Shows_Non_Finite_Value(r.report));
-    EXPECT_FALSE(Shows_Non_Finite_Value(r.plot));
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(r.report));
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(r.plot));
     EXPECT_FALSE(Contains(r.report, "Input Data Error No."));
 }
 
@@ -374,7 +347,7 @@ TEST_P(WrongValue, EndsWithItsErrorNamingTheLineOfTheValue)
     EXPECT_TRUE(Contains(r.msgs, where)) << where << "\n---\n" << r.msgs;
     EXPECT_TRUE(Contains(r.report, where)) << where;
     for (const std::string& t : c.texts) EXPECT_TRUE(Contains(r.report, t)) << t;
-    EXPECT_FALSE(Shows_Non_Finite_Value(r.report));
+    EXPECT_FALSE(Text_Shows_Non_Finite_Value(r.report));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WrongValue, ::testing::ValuesIn(Wrong_Cases()),

@@ -10,28 +10,15 @@
 #include <string>
 
 #include "../e2e/Run_In_Child.h"
+#include "../examples/Example_Runs.h"
 
 using namespace quirn_test;
 
 namespace {
 
-struct Run_Output {
-    int status;
-    std::string report, plot, messages;
-};
-
-Run_Output Run_Input(const std::string& input)
-{
-    TempDir d;
-    Write_Names(d.path);
-    Write_File(d / "input.txt", input);
-    Run_Output out;
-    out.status = Run_LGO_In_Child(d.path);
-    out.report = Read_File(d / "report.txt");
-    out.plot = Read_File(d / "plot.txt");
-    out.messages = Read_File(d / "msgs.txt");
-    return out;
-}
+// Each input runs through LGO in a fresh process.
+using Run_Output = Example_Run;
+Run_Output Run_Input(const std::string& input) { return Run_Input_Text(input); }
 
 std::string Echo_Fixture(const std::string& name) { return Read_File(Fixture("echo/fixtures/" + name)); }
 
@@ -43,7 +30,7 @@ std::string With_Option(const std::string& input, const std::string& line)
 
 void Expect_No_Non_Finite_Value(const Run_Output& r)
 {
-    for (const std::string* text : {&r.report, &r.plot, &r.messages}) {
+    for (const std::string* text : {&r.report, &r.plot, &r.msgs}) {
         EXPECT_FALSE(Text_Shows_Non_Finite_Value(*text)) << *text;
         EXPECT_FALSE(Contains(*text, "NaN"));
         EXPECT_FALSE(Contains(*text, "Infinity"));
@@ -78,7 +65,7 @@ TEST(SectionStiffnessCheck, SectionWithoutAnalysisIsInputError90NamingItAndTheLi
         SCOPED_TRACE(c.name);
         const Run_Output r = Run_Input(c.input);
         EXPECT_EQ(r.status, 190);
-        for (const std::string* text : {&r.report, &r.messages}) {
+        for (const std::string* text : {&r.report, &r.msgs}) {
             EXPECT_TRUE(Contains(*text, "**** Input Data Error No. 90 ****\n\nProblem:  " + c.section)) << *text;
             EXPECT_TRUE(Contains(*text, c.why)) << *text;
             EXPECT_TRUE(Contains(*text, "The analysis ended due to input error No. 90."));
