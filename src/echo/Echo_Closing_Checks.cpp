@@ -24,6 +24,7 @@
 #include "report/File_Units.h"
 #include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
+#include "soil/Soil_Lookups.h"
 
 namespace quirn {
 
@@ -61,7 +62,7 @@ bool Check_Soil_Below_Tip()
     // A tip on the bottom of the profile (within the depth tolerance, the
     // pile length being a sum of section lengths) is not below it.
     if (!Depth_Is_Below(length, bottom)) return true;
-    if (n >= 1 && n <= kSoilLayerSlots) Point_Input_Error_At(&t.XLayerBottom(n));
+    Point_Error_At_Profile_Bottom();
     for (int unit : kErrorUnits) {
         OutUnit& u = Out(unit);
         u << "**** Input Data Error No. 18 ****" << Endl << Endl;

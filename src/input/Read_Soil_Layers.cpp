@@ -3,7 +3,6 @@
 // values at the layer top (row 2L-1) and bottom (row 2L), whose items depend
 // on the soil keyword. "User p-y" layers give a curve of points per row.
 // Values are stored in the units of the input; nothing is scaled here.
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -364,16 +363,11 @@ void Report_Bad_Layer_Depths(int L, const char* problem, bool with_layer_above =
 // metres and rounded to two decimals is off by at most 0.005 m (0.2 in) or
 // 0.005 ft (0.06 in), so two such writings of one depth differ by less than
 // 0.25 in (0.00635 m, 0.0208 ft), the same physical length in both unit
-// systems. The difference must also stay below 2 % of the thickness of each
-// of the two layers, so that closing it moves no layer boundary by a share
-// of a layer that changes the properties along it beyond rounding.
-double Rounding_Tolerance(int L)
+// systems. Closing it keeps every layer's bottom below its top, which is
+// checked after the top is moved.
+double Rounding_Tolerance()
 {
-    const auto& T = SoilLayerTable;
-    const double quarter_inch = (AnalysisControl.IUNITS == kUnitsSI) ? 0.00635 : 0.25 / 12.0;
-    const double above = T.XLayerBottom(L - 1) - T.XLayerTop(L - 1);
-    const double own = T.XLayerBottom(L) - T.XLayerTop(L);
-    return std::max(1.0e-6, std::min(quarter_inch, 0.02 * std::min(above, own)));
+    return (AnalysisControl.IUNITS == kUnitsSI) ? 0.00635 : 0.25 / 12.0;
 }
 
 // The depths of layer L: within the magnitude limit, the bottom below the
@@ -392,7 +386,7 @@ bool Check_Layer_Depths(int L)
     }
     if (L > 1) {
         const double above = T.XLayerBottom(L - 1);
-        if (std::fabs(top - above) > Rounding_Tolerance(L)) {
+        if (std::fabs(top - above) > Rounding_Tolerance()) {
             Report_Bad_Layer_Depths(L, top > above ? "starts below the bottom of the layer above it (a gap)."
                                                    : "starts above the bottom of the layer above it (an overlap).",
                                     true);

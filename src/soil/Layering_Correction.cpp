@@ -280,7 +280,7 @@ void Compute_F1(int& L)
 
 void Write_Input_Error_10(int L, int which)
 {
-    Point_Input_Error_At(&SoilLayerTable.SoilPhi(2 * L - 1), &SoilLayerTable.SoilPhi(2 * L));
+    Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
     static const char* problem[3] = {
         "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.",
         "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.",

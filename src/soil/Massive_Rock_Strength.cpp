@@ -15,6 +15,7 @@
 #include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/Rock_Lookups.h"
+#include "soil/Soil_Lookups.h"
 #include "soil/Soil_Type_Names.h"
 
 namespace quirn {
@@ -53,8 +54,7 @@ double Rock_Strength(int K, int r)
 
 void Write_Error_5(double d, double deepest)
 {
-    const int n = SoilLayerTable.i_Number_of_Layers;
-    if (n >= 1 && n <= kSoilLayerSlots) Point_Input_Error_At(&SoilLayerTable.XLayerBottom(n));
+    Point_Error_At_Profile_Bottom();
     OutUnit& r = Out(UNIT_REPORT);
     r << "**** Input Data Error No. 5 ****" << Endl << Endl
       << "An error was detected that is related to an incompatibility between " << Endl
@@ -198,7 +198,7 @@ void Write_Bad_Value(int number, const std::string& problem, const char* value_l
                   << Endl << Endl << value_label << E(v, 10, 3) << Endl
                   << "Please revise the input data for this layer." << Endl << Endl;
     }
-    Point_Input_Error_At(&col(2 * L - 1), &col(2 * L));
+    Point_Error_At_Layer_Rows(col, L);
     Write_Input_Location();
 }
 

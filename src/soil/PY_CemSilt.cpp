@@ -223,7 +223,7 @@ void Compute_PY_CemSilt(int& L)
             // 2. A cemented soil has cohesion below its layer top (and no
             // negative one at its top).
             if (s.c < 1.0e-10 && (s.c < 0.0 || Depth_Is_Below(s.z, T.XLayerTop(L)))) {
-                PY_Point_Error_At_Layer_Rows(T.SoilCu, L);
+                Point_Error_At_Layer_Rows(T.SoilCu, L);
                 Write_Input_Error_48(L, s.z, s.c);
                 return;
             }
@@ -234,7 +234,7 @@ void Compute_PY_CemSilt(int& L)
             PYCurveState.rd_PY_Phi_Degrees = s.phi_deg;
             PYCurveState.rd_PY_Phi = phir;
             if (phir < 1.0e-10) {
-                PY_Point_Error_At_Layer_Rows(T.SoilPhi, L);
+                Point_Error_At_Layer_Rows(T.SoilPhi, L);
                 Write_Input_Error_10();
                 return;
             }
@@ -270,7 +270,7 @@ void Compute_PY_CemSilt(int& L)
             PYCurveState.rd_PY_Kp = tb2;
             PYCurveState.rd_PY_J = PYCurveState.rd_SoftClayJ;
             if (ct * ct - cp * cp < 1.0e-10 && s.c <= 0.0) {
-                PY_Point_Error_At_Layer_Rows(T.SoilPhi, L);
+                Point_Error_At_Layer_Rows(T.SoilPhi, L);
                 Write_Input_Error_11(L);
                 return;
             }

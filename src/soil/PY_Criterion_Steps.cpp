@@ -105,11 +105,6 @@ void PY_Set_Node_Modulus(int i, double es)
     }
 }
 
-void PY_Point_Error_At_Layer_Rows(const FArray<double, kMaxSoilRows>& column, int L)
-{
-    if (L >= 1 && 2 * L <= kMaxSoilRows) Point_Input_Error_At(&column(2 * L - 1), &column(2 * L));
-}
-
 double PY_Depth_Out(double v) { return PY_US_Units() ? v / 12.0 : v; }
 const char* PY_Depth_Word() { return PY_US_Units() ? "ft" : "m"; }
 const char* PY_Word_Length() { return PY_US_Units() ? "in" : "m"; }

@@ -12,10 +12,6 @@
 
 namespace quirn {
 
-// The next input error is about a property of layer L at a depth: its
-// Location names the layer's top and bottom property lines (rows 2L-1 and
-// 2L of the column), between which the property is interpolated.
-void PY_Point_Error_At_Layer_Rows(const FArray<double, kMaxSoilRows>& column, int L);
 // True while the criteria print curves (curve mode) rather than set moduli.
 bool PY_In_Curve_Mode();
 // True for US customary units (internal inches and pounds).

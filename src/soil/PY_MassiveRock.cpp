@@ -285,7 +285,7 @@ void Compute_PY_MassRock(int& L)
         if (!(m.Ei > 0.0) && !(m.Erm > 0.0)) {
             Write_Input_Error_82();
             // The two moduli of a row stand on one property line.
-            PY_Point_Error_At_Layer_Rows(T.SoilEi, L);
+            Point_Error_At_Layer_Rows(T.SoilEi, L);
             Write_Input_Location();
             return;
         }

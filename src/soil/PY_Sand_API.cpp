@@ -192,7 +192,7 @@ void Compute_PY_APISand(int& L)
             }
             double k = PY_Layer_Subgrade_Modulus(L, z);
             if (i > top && phi < 1.0e-10) {
-                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
+                Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
                 Write_Input_Error_1(L);
                 return;
             }
@@ -224,7 +224,7 @@ void Compute_PY_APISand(int& L)
             } else {
                 const double ct = std::cos(t);
                 if (ct * ct - std::cos(phi) * std::cos(phi) < 1.0e-10) {
-                    PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
+                    Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
                     Write_Input_Error_2(L, phi_deg);
                     return;
                 }

@@ -258,7 +258,7 @@ void Compute_PY_Sand(int& L)
             }
 
             if (phi < 1.0e-10) {
-                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
+                Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
                 Write_Input_Error_8();
                 return;
             }
@@ -287,7 +287,7 @@ void Compute_PY_Sand(int& L)
             const double t = std::fabs(theta);
             const double ct = std::cos(t), cphi = std::cos(phi);
             if (ct * ct - cphi * cphi < 1.0e-10) {
-                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
+                Point_Error_At_Layer_Rows(SoilLayerTable.SoilPhi, L);
                 Write_Input_Error_9(L, phi_deg);
                 return;
             }

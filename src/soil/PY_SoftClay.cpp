@@ -190,7 +190,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             }
             // A negative strength is refused at the first point too.
             if (c < 1.0e-10 && (i != top || c < 0.0)) {
-                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
+                Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
                 if (with_J) Write_Input_Error_71();
                 else Write_Input_Error_12();
                 return;

@@ -136,7 +136,7 @@ void Compute_PY_StfClyBW(int& L)
 
             // A negative strength is refused at the first point too.
             if (c < 1.0e-10 && (i != top || c < 0.0)) {
-                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
+                Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
                 Write_Input_Error_14();
                 return;
             }

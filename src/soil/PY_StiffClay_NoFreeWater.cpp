@@ -114,7 +114,7 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
 
             // A negative strength is refused at the first point too.
             if (c < 1.0e-10 && (i != top || c < 0.0)) {
-                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
+                Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
                 Write_Input_Error_13(with_k);
                 return;
             }

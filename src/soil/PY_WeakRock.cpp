@@ -304,7 +304,7 @@ void Compute_PY_WeakRock(int& L)
                 if (qu > kWeakRockHighStrength.si) Record_Warning(-3074);
             }
             if (qu <= 0.0) {
-                PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
+                Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
                 Write_Input_Error_62(L);
                 return;
             }
@@ -316,7 +316,7 @@ void Compute_PY_WeakRock(int& L)
         if (RunState.i_Error_Code > 0) return;
         const double alpha = 1.0 - 0.006666666667 * RQD;
         if (i != top_node && qu < 1.0e-10) {
-            PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
+            Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
             Write_Input_Error_16();
             return;
         }
@@ -326,7 +326,7 @@ void Compute_PY_WeakRock(int& L)
         const double krm = fn_krm_at_Depth_X(z, L);
         if (RunState.i_Error_Code > 0) return;
         if (krm <= 0.0 || krm > 0.01) {
-            PY_Point_Error_At_Layer_Rows(SoilLayerTable.SoilKrm, L);
+            Point_Error_At_Layer_Rows(SoilLayerTable.SoilKrm, L);
             Write_Input_Error_63(L, z);
             return;
         }

@@ -4,6 +4,7 @@
 // that records an error returns 0; its caller tests RunState.i_Error_Code.
 #pragma once
 #include "data/FArray.h"
+#include "data/SoilLayerTable.h"
 
 namespace quirn {
 
@@ -28,6 +29,14 @@ double fn_Depth_On_Soil_Boundary(double z);
 // Cone tip resistance at z within layer L; also left in PYCurveState as the
 // test value with the layer's two row numbers. The unit code plays no part.
 double fn_qc_at_Depth_X(int L, int unit_code, double z);
+
+// The next input error is about a property of layer L at a depth: its
+// Location names the layer's top and bottom property lines (rows 2L-1 and
+// 2L of the column), between which the property is interpolated.
+void Point_Error_At_Layer_Rows(const FArray<double, kMaxSoilRows>& column, int L);
+// The next input error is about the depth the soil profile reaches: its
+// Location names the line of the lowest layer, whose bottom ends the profile.
+void Point_Error_At_Profile_Bottom();
 
 // A coefficient read from a 10-point curve at the ratio depth / width;
 // values[0..9] and ratios[0..9] are points 1..10, ratios increasing.

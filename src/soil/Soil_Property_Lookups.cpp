@@ -141,14 +141,6 @@ void Write_Error_60(int unit, double z, const char* property)
               << "          and correct the soil layer depth values. " << Endl << Endl;
 }
 
-// The next input error is about the depth of the soil profile: its Location
-// names the line of the lowest layer, whose bottom the profile ends at.
-void Point_At_Profile_Bottom()
-{
-    const int n = SoilLayerTable.i_Number_of_Layers;
-    if (n >= 1 && n <= kSoilLayerSlots) Point_Input_Error_At(&SoilLayerTable.XLayerBottom(n));
-}
-
 double Refuse_Zero_Thickness(double z, const char* property)
 {
     Write_Error_60(UNIT_REPORT, z, property);
@@ -300,6 +292,17 @@ double Property_at_Depth(const FArray<double, kMaxSoilRows>& V, double z, const 
 
 } // namespace
 
+void Point_Error_At_Layer_Rows(const FArray<double, kMaxSoilRows>& column, int L)
+{
+    if (L >= 1 && 2 * L <= kMaxSoilRows) Point_Input_Error_At(&column(2 * L - 1), &column(2 * L));
+}
+
+void Point_Error_At_Profile_Bottom()
+{
+    const int n = SoilLayerTable.i_Number_of_Layers;
+    if (n >= 1 && n <= kSoilLayerSlots) Point_Input_Error_At(&SoilLayerTable.XLayerBottom(n));
+}
+
 double fn_c(double z)
 {
     const auto& T = SoilLayerTable;
@@ -320,7 +323,7 @@ double fn_c(double z)
     }
     if (J == 0) {
         const double deepest = n >= 1 ? X(n) : 0.0;
-        Point_At_Profile_Bottom();
+        Point_Error_At_Profile_Bottom();
         Write_Error_5(UNIT_REPORT, z, deepest);
         Write_Error_5(UNIT_RUNMSG, z, deepest);
         Record_Fatal_Error("INP00005", 105);
@@ -367,7 +370,7 @@ double fn_Phi_at_Depth_X(double z)
     bool found = false;
     const double v = Property_at_Depth(SoilLayerTable.SoilPhi, z, "friction angle", found);
     if (!found) {
-        Point_At_Profile_Bottom();
+        Point_Error_At_Profile_Bottom();
         Write_Error_4(UNIT_REPORT, z);
         Write_Error_4(UNIT_RUNMSG, z);
         Record_Fatal_Error("INP00004", 104);
@@ -438,7 +441,7 @@ double fn_Avg_Cu_to_Depth_X(double z)
     const double S = Average_to_Depth(T.XSoilPoint, T.SoilCu, n, z, zg, deeper);
     if (deeper) {
         const double below = z - (n >= 1 ? T.XSoilPoint(n) : PileSolutionScalars.rd_Ground_Surface_Depth);
-        Point_At_Profile_Bottom();
+        Point_Error_At_Profile_Bottom();
         Write_Error_3(UNIT_REPORT, z, below);
         Write_Error_3(UNIT_RUNMSG, z, below);
         Record_Fatal_Error("INP00003", 103);
@@ -460,7 +463,7 @@ double fn_Avg_Gamma_to_Depth_X(double z)
     bool deeper = false;
     const double S = Average_to_Depth(T.XGammaPoint, T.SoilGamma, n, z, zg, deeper);
     if (deeper) {
-        Point_At_Profile_Bottom();
+        Point_Error_At_Profile_Bottom();
         Write_Error_15(UNIT_RUNMSG, z);
         Write_Error_15(UNIT_REPORT, z);
         Record_Fatal_Error("INP00015", 115);

@@ -102,6 +102,12 @@ std::vector<Accepted_Case> Accepted_Cases()
          Replace(Replace(Soft_Clay(), "UsePYModifiers NO", "UsePYModifiers YES"), "LOADING\n",
                  "GROUP EFFECT FACTORS\n2\n1 0.0 0.0 1.0\n2 70.0 1.0 1.0\nLOADING\n"),
          0},
+        // A thin layer (0.1 ft) written from 10.01 ft under a layer that ends
+        // at 10.0 ft: the same depth rounded twice, however thin the layer.
+        {"ThinLayerMeetsAfterRounding",
+         With_Layers("3\n1 0.0 10.0\n50.0 300.0 0.02\n50.0 400.0 0.02\n1 10.01 10.1\n50.0 400.0 0.02\n"
+                     "50.0 410.0 0.02\n1 10.1 70.0\n50.0 410.0 0.02\n50.0 800.0 0.01\n"),
+         0},
         // An LRFD combination with a negative load factor on the live load.
         {"LrfdNegativeLoadFactor", Replace(Lrfd(), "1 1.25 1.75 0", "1 1.25 -0.5 0"), 0},
     };
