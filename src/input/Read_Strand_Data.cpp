@@ -13,6 +13,7 @@
 #include "report/Unit_Factors.h"
 #include "run/Error_Stop.h"
 #include "section/Bar_Layouts.h"
+#include "section/Strand_Sizes.h"
 
 namespace quirn {
 
@@ -22,15 +23,6 @@ const char* const kSectionBlock = "SECTIONS";
 
 // Input Data Error of a strand grade or size code that the table does not hold.
 constexpr int kErrUnknownStrandCode = 59;
-
-// One size of a grade: diameter (in) and area (in2); for the grades whose
-// strength or modulus depends on the size also fpu and the modulus.
-struct StrandSizeEntry {
-    double diameter = 0.0;
-    double area = 0.0;
-    double fpu = 0.0;
-    double modulus = 0.0;
-};
 
 // Seven-wire strands (grades 0..2), smooth and deformed prestressing bars
 // (3..5): diameter in, area in2, and for deformed bars fpu in psi.
@@ -44,17 +36,6 @@ const StrandSizeEntry kSmoothBars[] = {{0.75, 0.442}, {0.875, 0.601}, {1.0, 0.78
 const StrandSizeEntry kDeformedBars[] = {{0.625, 0.28, 157000.0}, {1.0, 0.85, 150000.0}, {1.0, 0.85, 160000.0},
                                          {1.25, 1.25, 150000.0},  {1.25, 1.25, 160000.0}, {1.375, 1.58, 150000.0}};
 
-// Carbon fibre composite cable: diameter, area, fpu and modulus by size. The
-// cables are rated in SI (m, m2, kPa, kPa); US customary runs take the same
-// values converted (in, in2, psi, ksi).
-const StrandSizeEntry kCFCC[] = {
-    {0.005, 0.0000152, 2500000.0, 167000000.0},  {0.0075, 0.0000311, 2443730.0, 155000000.0},
-    {0.0105, 0.0000578, 2439446.0, 155000000.0}, {0.0125, 0.000076, 2421053.0, 155000000.0},
-    {0.0152, 0.0001156, 2335640.0, 155000000.0}, {0.0172, 0.0001511, 2316347.0, 155000000.0},
-    {0.0205, 0.0002062, 1532493.0, 137000000.0}, {0.0255, 0.0003047, 1532655.0, 137000000.0},
-    {0.0285, 0.000401, 1481297.0, 137000000.0},  {0.0355, 0.0005912, 1422530.0, 127000000.0},
-    {0.04, 0.0007987, 1502441.0, 145000000.0}};  // 798.7 mm2: 1200 kN at fpu, as the 1.238 in2 cable
-
 // Modulus of the steel strands (grades 0..2) and of the prestressing bars
 // (3..5): ksi in US customary runs, kPa otherwise.
 constexpr Unit_Pair kStrandModulus = From_US(28000.0, kKPaPerKsi);
@@ -65,7 +46,7 @@ constexpr int Count(const StrandSizeEntry (&)[N]) { return N; }
 
 bool US_Customary() { return AnalysisControl.IUNITS == kUnitsUSCS; }
 
-// The size list of a grade (the CFCC list of the run's unit system); null
+// The size list of a grade (the CFCC list in SI units); null
 // for a grade outside 0..6.
 const StrandSizeEntry* Sizes_Of_Grade(int grade, int& count)
 {

@@ -16,6 +16,7 @@
 #include "data/SliceAreas.h"
 #include "data/SliceStresses.h"
 #include "report/Unit_Factors.h"
+#include "section/Strand_Sizes.h"
 #include "section/Current_Slices.h"
 
 namespace quirn {
@@ -116,14 +117,9 @@ double Strand_Stress(int steel_type, double e, int size_code, bool si)
     if (steel_type == M.i_SteelType_CFCC) {
         // The cables are rated in SI; US customary runs take the same values
         // in ksi.
-        static const double kE_SI[11] = {167000000.0, 155000000.0, 155000000.0, 155000000.0,
-                                         155000000.0, 155000000.0, 137000000.0, 137000000.0,
-                                         137000000.0, 127000000.0, 145000000.0};
-        static const double kFpu_SI[11] = {2500000.0, 2443730.0, 2439446.0, 2421053.0, 2335640.0, 2316347.0,
-                                           1532493.0, 1532655.0, 1481297.0, 1422530.0, 1502441.0};
-        if (size_code < 0 || size_code > 10) return 0.0;
-        const double E = si ? kE_SI[size_code] : kE_SI[size_code] / kKPaPerKsi;
-        const double fpu = si ? kFpu_SI[size_code] : kFpu_SI[size_code] / kKPaPerKsi;
+        if (size_code < 0 || size_code >= kCFCCSizes) return 0.0;
+        const double E = si ? kCFCC[size_code].modulus : kCFCC[size_code].modulus / kKPaPerKsi;
+        const double fpu = si ? kCFCC[size_code].fpu : kCFCC[size_code].fpu / kKPaPerKsi;
         const double eu = fpu / E;
         if (e > -eu && e <= eu) return E * e;
         return 0.0;   // ruptured
