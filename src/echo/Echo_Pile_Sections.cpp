@@ -298,11 +298,10 @@ void Echo_Pile_Sections()
 
     // A width that is zero, negative or not a number would give p-y curves of
     // no resistance or undefined values.
-    int bad_width = 0;
-    for (int i = points; i >= 1; --i) {
-        if (!(pp.BPileProp(i) > 0.0)) bad_width = i;
-    }
-    if (bad_width > 0) {
+    // The first such point is named.
+    int bad_width = 1;
+    while (bad_width <= points && pp.BPileProp(bad_width) > 0.0) ++bad_width;
+    if (bad_width <= points) {
         Point_Input_Error_At(&pp.BPileProp(bad_width));
         for (OutUnit* u : {&rpt, &msg}) {
             *u << Endl << "**** Input Data Error No. 27 ****" << Endl << Endl;
