@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "data/PYCurveState.h"
 #include "data/PileNodeArrays.h"
 #include "data/PilePropertyPoints.h"
 #include "data/PileSectionRecords.h"
@@ -37,9 +38,12 @@ double Line_At(double x1, double x2, double v1, double v2, double x)
 
 // First and last node of every layer from the depths Z_Node(1..n); a node
 // on a layer boundary (within the depth tolerance) belongs to the deeper
-// layer. The same scan serves the p-y output depths, where a layer with no
-// depth at or below its top gets none.
-void Assign_Layers(int n)
+// layer, except the pile tip, which belongs to the layer the pile ends in
+// (the soil lookups take the upper layer's values there too). The same scan
+// serves the p-y output depths, where a layer with no depth at or below its
+// top gets none; last_is_tip tells whether the deepest point is the pile tip
+// (always so for the pile nodes).
+void Assign_Layers(int n, bool last_is_tip)
 {
     SoilLayerTable_Block& T = SoilLayerTable;
     PileNodeArrays_Block& A = PileNodeArrays;
@@ -62,7 +66,11 @@ void Assign_Layers(int n)
         if (Depth_Is_Below(A.Z_Node(j), T.XLayerBottom(L))) continue;
         T.i_TopNodeInLayer(L) = j;
         last_with_nodes = L;
-        if (!Depth_Is_Below(A.Z_Node(n), T.XLayerBottom(L))) break;
+        // The deepest point lies in this layer: above its bottom, or on it
+        // as the pile tip. On its bottom otherwise, it starts the next layer.
+        if (Depth_Is_Above(A.Z_Node(n), T.XLayerBottom(L)) ||
+            (last_is_tip && Depth_Is_On(A.Z_Node(n), T.XLayerBottom(L))))
+            break;
     }
     if (last_with_nodes == 0) return;
     T.i_BottomNodeInLayer(last_with_nodes) = n;
@@ -294,8 +302,12 @@ void Assign_Nodes_To_Sections(int& n)
     }
 }
 
-void Assign_Nodes_To_Layers(int& n) { Assign_Layers(n); }
+void Assign_Nodes_To_Layers(int& n) { Assign_Layers(n, true); }
 
-void Assign_PY_Output_Depths_To_Layers(int& n) { Assign_Layers(n); }
+void Assign_PY_Output_Depths_To_Layers(int& n)
+{
+    const double tip = PYCurveState.rd_PileLength * std::cos(PYCurveState.PileBatter);
+    Assign_Layers(n, n >= 1 && Depth_Is_On(PileNodeArrays.Z_Node(n), tip));
+}
 
 } // namespace quirn

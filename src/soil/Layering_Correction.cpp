@@ -133,6 +133,8 @@ double F1_Resistance(int L, int k, double b, double gamma, double z, double zg, 
             Out(UNIT_RUNMSG) << "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1" << Endl;
         }
         double J = Is_Keyword(L, "SoftClay") ? 0.5 : fn_J_at_Depth_X(z);
+        // No strength (a layer top may have none): at most 9 cu b, that is 0.
+        if (cu == 0.0) return 0.0;
         double pu = cu * b * (3.0 + gamma * ze / cu + J * ze / b);
         if (9.0 * cu * b < pu) pu = 9.0 * cu * b;
         if (cyclic) {
@@ -152,6 +154,7 @@ double F1_Resistance(int L, int k, double b, double gamma, double z, double zg, 
     }
     if (Is_Keyword(L, "StfClyAW") || Is_Keyword(L, "StfClyAK")) {
         double cu = fn_c(z);
+        if (cu == 0.0) return 0.0;
         double pu = cu * b * (3.0 + gamma * ze / cu + 0.5 * ze / b);
         if (9.0 * cu * b < pu) pu = 9.0 * cu * b;
         return pu;

@@ -137,6 +137,84 @@ double Cem_Silt_P(const CemSiltPoint& s, double y)
     }
 }
 
+// Step 15: the shape values of a curve with the initial slope kx, the
+// ultimate resistance Pu and the resistance Pm at ym.
+void Shape_Values(CemSiltPoint& s, double kx, double Pu, double Pm)
+{
+    if (s.zb < 0.0) {
+        s.m = 0.0;
+        s.n = 0.0;
+        s.S = 0.0;
+        s.yk = 2.0 * s.b;
+    } else {
+        s.m = (Pu - Pm) / (s.yu - s.yme);
+        if (s.m == 0.0) {
+            // A level straight piece: the parabola flattens into it.
+            s.n = HUGE_VAL;
+            s.S = Pm;
+            s.yk = kx != 0.0 ? Pm / kx : 0.0;
+        } else {
+            s.n = Pm / (std::fabs(s.m) * s.yme);
+            s.S = s.n != 0.0 ? Pm / std::pow(s.yme, 1.0 / s.n) : 0.0;
+            s.yk = kx != 0.0 ? std::pow(s.S / kx, s.n / (s.n - 1.0)) : 0.0;
+        }
+    }
+    s.Ymu = (Pm - s.m * s.yme) / (kx - s.m);
+    s.Yur = Pu / kx;
+}
+
+// Step 16: the curve type from the shape values; false when no shape fits.
+bool Choose_Type(CemSiltPoint& s, double kx, double Pu, double Pm)
+{
+    if (Pm <= 0.0 && Pu <= 0.0) {
+        // No resistance at all (no cohesion and no unit weight): the curve
+        // is zero, printed over the usual range.
+        s.type = 3;
+        s.Yur = s.yu;
+    } else if (s.yme <= s.Ymu && s.Ymu < s.yu) {
+        s.Pmu = kx * s.Ymu;
+        s.type = s.Yur < s.yu ? 2 : 3;
+    } else if (s.Yur >= s.yu) {
+        s.type = 3;
+    } else if (0.0 <= s.yk && s.yk < s.yme) {
+        s.type = 1;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The curve at the ground surface, where the initial slope k zeq and the
+// friction part (so Pu) are zero, and Yur = Pu / kx is 0 / 0. It is the limit
+// of the curves just below the surface: p = 0 at every deflection, with the
+// shape that those curves take as the depth goes to zero. Near the surface
+// kx, the friction part and Pu grow in proportion to the depth (zeq = zb in
+// the top layer), so Yur tends to the ratio of their rates, Pu_rate / k.
+// With cohesion, Pm keeps the cohesion part: the straight piece from
+// (ym, Pm) falls to Pu = 0 at yu, where the ever flatter initial line meets
+// it, so Ymu tends to yu. Without cohesion Pm = 1.5 Pu,phi grows in
+// proportion to the depth too, and every shape value is that of the rates.
+// ps_rate is the rate of the friction part; false when no shape fits.
+bool Shape_At_Ground_Surface(CemSiltPoint& s, double ps_rate)
+{
+    const double Pu_rate = s.A * ps_rate;
+    if (s.pu_c > 0.0) {
+        Shape_Values(s, 0.0, 0.0, s.Pm);
+        s.Ymu = s.yu;
+        s.Yur = Pu_rate / s.k;
+        s.type = s.Yur < s.yu ? 2 : 3;
+        return true;
+    }
+    const double Pm_rate = 1.5 * ps_rate;
+    Shape_Values(s, s.k, Pu_rate, Pm_rate);
+    if (!Choose_Type(s, s.k, Pu_rate, Pm_rate)) return false;
+    // The resistances themselves are zero.
+    s.m = 0.0;
+    s.S = 0.0;
+    s.Pmu = 0.0;
+    return true;
+}
+
 // The rows of the report block from the layer number to "Pu = A Pu,phi";
 // full adds the equivalent layer-top rows, the angles and the direction.
 void Write_Rows(int L, const CemSiltPoint& s, bool full, int d)
@@ -304,14 +382,19 @@ void Compute_PY_CemSilt(int& L)
             }
             // 12. Flow resistance with the level-ground coefficient.
             PYCurveState.rd_PY_Ka = Ka0;
-            const double psd = s.gamma * s.b * s.zb * (K0 * tphi * std::pow(tbe, 4) + Ka0 * (std::pow(tbe, 8) - 1.0));
+            // Both resistances are the true depth zb times a bracket; the
+            // brackets alone are their rates of growth with depth.
+            const double flow = K0 * tphi * std::pow(tbe, 4) + Ka0 * (std::pow(tbe, 8) - 1.0);
+            const double psd = s.gamma * s.b * s.zb * flow;
+            double ps_rate = s.gamma * s.b * flow;
             s.ps = psd;
             if (wedge) {
-                const double pst =
-                    s.gamma * s.zb *
-                    ((s.zeq * G * tal * tbe + s.b) * G * tbe / tbm - Ka * s.b +
-                     H * K0 * s.zeq * tphi * sbe / (tbm * std::cos(alpha)) + H * K0 * s.zeq * tbe * (sbe * tphi - tal));
+                const double bracket = (s.zeq * G * tal * tbe + s.b) * G * tbe / tbm - Ka * s.b +
+                                       H * K0 * s.zeq * tphi * sbe / (tbm * std::cos(alpha)) +
+                                       H * K0 * s.zeq * tbe * (sbe * tphi - tal);
+                const double pst = s.gamma * s.zb * bracket;
                 if (pst < psd) s.ps = pst;
+                if (s.gamma * bracket < ps_rate) ps_rate = s.gamma * bracket;
             }
             // 13. Cohesion part; none without cohesion (a point at the layer top).
             s.pu_c = 0.0;
@@ -333,41 +416,15 @@ void Compute_PY_CemSilt(int& L)
             s.yme = s.b / 60.0;
             s.Pu = s.A * s.ps;
             s.Pm = 1.5 * s.ps + s.pu_c;
-            if (s.zb < 0.0) {
-                s.m = 0.0;
-                s.n = 0.0;
-                s.S = 0.0;
-                s.yk = 2.0 * s.b;
-            } else {
-                s.m = (s.Pu - s.Pm) / (s.yu - s.yme);
-                if (s.m == 0.0) {
-                    // A level straight piece: the parabola flattens into it.
-                    s.n = HUGE_VAL;
-                    s.S = s.Pm;
-                    s.yk = s.kx != 0.0 ? s.Pm / s.kx : 0.0;
-                } else {
-                    s.n = s.Pm / (std::fabs(s.m) * s.yme);
-                    s.S = s.n != 0.0 ? s.Pm / std::pow(s.yme, 1.0 / s.n) : 0.0;
-                    s.yk = s.kx != 0.0 ? std::pow(s.S / s.kx, s.n / (s.n - 1.0)) : 0.0;
-                }
-            }
-            s.Ymu = (s.Pm - s.m * s.yme) / (s.kx - s.m);
-            s.Yur = s.Pu / s.kx;
             s.Pmu = 0.0;
-            // 16. Curve type.
-            if (s.Pm <= 0.0 && s.Pu <= 0.0) {
-                // No resistance at all (no cohesion at the ground surface):
-                // the curve is zero, printed over the usual range.
-                s.type = 3;
-                s.Yur = s.yu;
-            } else if (s.yme <= s.Ymu && s.Ymu < s.yu) {
-                s.Pmu = s.kx * s.Ymu;
-                s.type = s.Yur < s.yu ? 2 : 3;
-            } else if (s.Yur >= s.yu) {
-                s.type = 3;
-            } else if (0.0 <= s.yk && s.yk < s.yme) {
-                s.type = 1;
+            bool shaped;
+            if (s.kx == 0.0 && s.Pu == 0.0 && s.zb == 0.0) {
+                shaped = Shape_At_Ground_Surface(s, ps_rate);
             } else {
+                Shape_Values(s, s.kx, s.Pu, s.Pm);
+                shaped = Choose_Type(s, s.kx, s.Pu, s.Pm);
+            }
+            if (!shaped) {
                 Write_Runtime_Error_46(L, s);
                 return;
             }

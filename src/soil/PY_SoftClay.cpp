@@ -199,11 +199,18 @@ void Compute_Soft_Clay(int L, bool with_J)
 
             SoftClayCurve s;
             s.cyclic = cyclic;
-            s.Xr = 6.0 * b * c / (b * gamma + J * c);
+            // A point without strength (the first point of a layer may have
+            // none) has the transition depth of the lower bound 2.5 b.
+            s.Xr = c > 0.0 ? 6.0 * b * c / (b * gamma + J * c) : 0.0;
             if (s.Xr < 2.5 * b) s.Xr = 2.5 * b;
             s.zeq = PY_Equivalent_Depth(L, z, zg, us ? 1.0e-8 : 2.54e-10);
             const double Np_flat = gamma * s.zeq / c + 3.0 + J * s.zeq / b;
             double Np = Np_flat;
+            // Without strength the bearing factor is unbounded (or 0 / 0 at
+            // the ground surface), but the resistances are not: the shallow
+            // one Np c b = 3 c b + gamma zeq b + J zeq c is gamma zeq b, and
+            // the ultimate resistance, at most 9 c b, is 0.
+            const double pu_s_flat = c > 0.0 ? Np_flat * c * b : gamma * s.zeq * b;
 
             const double theta = PYCurveState.EffectiveSlope;
             const double t = std::fabs(theta);
@@ -217,7 +224,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             else if (dv < -1.0e-20) F_applied = F_neg;
             if (t > 1.0e-20) Np *= F_applied;
 
-            s.pu = Np >= 9.0 ? 9.0 * c * b : Np * c * b;
+            s.pu = c > 0.0 ? (Np >= 9.0 ? 9.0 * c * b : Np * c * b) : 0.0;
             s.pc = kCyclicPeakRatio * s.pu;
             s.pr = s.pc * s.zeq / s.Xr;
             if (s.pc < s.pr) s.pr = s.pc;
@@ -247,9 +254,8 @@ void Compute_Soft_Clay(int L, bool with_J)
                 continue;
             }
 
-            // Curve mode: a curve whose modulus is not a number (no strength
-            // at the ground surface, where the bearing factor is 0 / 0) ends
-            // the run as it does in solution mode, and is never printed.
+            // Curve mode: a curve whose modulus is not a number ends the run
+            // as it does in solution mode, and is never printed.
             if (std::isnan(s.k0)) {
                 Write_NaN_Modulus_Error(with_J ? 35 : 33, i);
                 return;
@@ -274,7 +280,7 @@ void Compute_Soft_Clay(int L, bool with_J)
                 PY_Value_Line("Epsilon_50", F(e50, 12, 4));
                 PY_Value_Line("J (default value)", F(J, 12, 4));
                 PY_Value_Line("Transition depth Xr", F(PY_Depth_Out(s.Xr), 12, 3), PY_Depth_Word());
-                PY_Value_Line("Static pu_s for flat ground", F(Np_flat * c * b, 12, 3), PY_Word_Line_Load());
+                PY_Value_Line("Static pu_s for flat ground", F(pu_s_flat, 12, 3), PY_Word_Line_Load());
                 PY_Value_Line("Static pu_d for flat ground", F(9.0 * c * b, 12, 3), PY_Word_Line_Load());
             } else {
                 PY_Value_Line("Average effective unit weight", F(us ? gamma * 1728.0 : gamma, 12, 5),
@@ -282,7 +288,7 @@ void Compute_Soft_Clay(int L, bool with_J)
                 PY_Value_Line("Undrained cohesion", F(us ? 144.0 * c : c, 12, 3), PY_Word_Soil_Stress());
                 PY_Value_Line("Epsilon_50", F(e50, 12, 3));
                 PY_Value_Line("J parameter", F(J, 12, 3));
-                PY_Value_Line("pu_s", F(Np_flat * c * b, 12, 3), PY_Word_Line_Load());
+                PY_Value_Line("pu_s", F(pu_s_flat, 12, 3), PY_Word_Line_Load());
                 PY_Value_Line("pu_d", F(9.0 * c * b, 12, 3), PY_Word_Line_Load());
             }
             PY_Value_Line("y_50", F(s.y50, 12, 5), PY_Word_Length());

@@ -37,12 +37,14 @@ std::string Input_Text(const Problem& P, bool us)
         case 'g': return v * kFoot * kFoot * kFoot / kPound;     // kN/m3 -> pcf
         case 'c': return v * kFoot * kFoot / kPound;             // kPa -> psf
         case 'k': return v * kInch * kInch * kInch / kPound;     // kN/m3 -> pci
+        case 's': return v * stress;                             // kPa -> psi
         default: return v;
         }
     };
     std::ostringstream s;
     s << "RIREVA10\nTITLE\n" << P.title << "\n\n\n\n\n";
-    s << "OPTIONS\nUnits " << (us ? "USCS" : "SI") << "\nLoading STATIC\nUseLRFD NO\n"
+    s << "OPTIONS\nUnits " << (us ? "USCS" : "SI") << "\n"
+      << (P.cycles > 0.0 ? "Loading CYCLIC\n" + Num(P.cycles) + "\n" : std::string("Loading STATIC\n")) << "UseLRFD NO\n"
       << (P.distributed.empty() ? "UseDistributedLoading NO\n" : "UseDistributedLoading ONE\n")
       << (P.movement.empty() ? "UseSoilMovement NO\n" : "UseSoilMovement ONE\n")
       << (P.modifiers.empty() ? "UsePYModifiers NO\n" : "UsePYModifiers YES\n")
@@ -65,9 +67,12 @@ std::string Input_Text(const Problem& P, bool us)
     s << "SOIL LAYERS\n" << P.layers.size() << "\n";
     for (const Soil_Layer& L : P.layers) {
         s << L.code << " " << Num(L.top * depth) << " " << Num(L.bottom * depth) << "\n";
-        for (const std::vector<double>* row : {&L.top_items, &L.bottom_items}) {
-            for (size_t j = 0; j < row->size(); ++j) s << (j ? " " : "") << Num(item(L.kinds[j], (*row)[j]));
+        for (int r = 0; r < 2; ++r) {
+            const std::vector<double>& row = r == 0 ? L.top_items : L.bottom_items;
+            for (size_t j = 0; j < row.size(); ++j) s << (j ? " " : "") << Num(item(L.kinds[j], row[j]));
             s << "\n";
+            for (const std::pair<double, double>& yp : r == 0 ? L.top_points : L.bottom_points)
+                s << Num(yp.first * length) << " " << Num(yp.second * line_load) << "\n";
         }
     }
     if (!P.modifiers.empty()) {
@@ -110,6 +115,8 @@ Run_Result Run_Problem(const Problem& P, bool us)
     Write_Names(d.path);
     R.status = Run_LGO_In_Child(d.path);
     R.report = Read_File(d.path + "/report.txt");
+    R.plot = Read_File(d.path + "/plot.txt");
+    R.messages = Read_File(d.path + "/msgs.txt");
     const double len = us ? kInch : 1.0, mom = us ? kPound * kInch : 1.0, line = us ? kPound / kInch : 1.0;
     std::istringstream plot(Read_File(d.path + "/plot.txt"));
     int lc = 0;

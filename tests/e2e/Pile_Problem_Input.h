@@ -22,7 +22,13 @@ struct Soil_Layer {
     int code;                        // soil-type code
     double top, bottom;              // m below the pile head
     std::vector<double> top_items, bottom_items;
-    std::string kinds;               // unit of each item: g unit weight, c strength, k modulus, - none
+    // Unit of each item: g unit weight (kN/m3), c soil strength (kPa, psf in
+    // US customary), s rock or test stress (kPa, psi in US customary), k
+    // modulus (kN/m3), - none.
+    std::string kinds;
+    // The points of the user p-y curves at the top and bottom ("User p-y"
+    // layers): deflection m, resistance kN/m.
+    std::vector<std::pair<double, double>> top_points = {}, bottom_points = {};
 };
 struct Pipe_Section {
     double length, outside, wall;    // m
@@ -34,6 +40,7 @@ struct Head_Load {
 };
 struct Problem {
     std::string title = "Steel pipe pile";
+    double cycles = 0.0;                          // cyclic loading with this number of cycles when above 0
     int increments = 100;
     double E = 2.0e8;                            // kPa
     bool layering_correction = false;
@@ -60,7 +67,7 @@ struct Run_Result {
     std::vector<std::vector<std::pair<double, double>>> curves;   // printed p-y curves, (y m, p kN/m)
     std::vector<double> curve_depths;                 // m
     std::vector<std::vector<double>> length_trials;   // pile length m, head deflection m, largest moment kN-m
-    std::string report;
+    std::string report, plot, messages;
 };
 
 // Runs the problem written in US customary (us) or SI units.

@@ -189,8 +189,22 @@ bool Text_Shows_Non_Finite_Value(const std::string& text)
         if (!tok.empty() && (tok[0] == '-' || tok[0] == '+')) tok.erase(0, 1);
         for (const char* bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF", "Infinity", "infinity", "Not-a-Number"})
             if (tok == bad) return true;
+        // "Not-a-Number" cut to a narrower field.
+        if (tok.size() >= 6 && std::string("Not-a-Number").compare(0, tok.size(), tok) == 0) return true;
     }
     return false;
+}
+
+std::vector<double> Report_Values(const std::string& report, const std::string& label)
+{
+    std::vector<double> out;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, label.size(), label) != 0) continue;
+        const size_t eq = line.find("= ");
+        if (eq != std::string::npos) out.push_back(std::strtod(line.c_str() + eq + 2, nullptr));
+    }
+    return out;
 }
 
 } // namespace quirn_test

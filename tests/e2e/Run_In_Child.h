@@ -55,5 +55,8 @@ std::string Fixture(const std::string& relative);
 // is not a number or is infinite, in any of the spellings a formatter may
 // produce.
 bool Text_Shows_Non_Finite_Value(const std::string& text);
+// The values of the report lines that begin with the label (after "= "), in
+// file order.
+std::vector<double> Report_Values(const std::string& report, const std::string& label);
 
 } // namespace quirn_test

@@ -203,3 +203,64 @@ INSTANTIATE_TEST_SUITE_P(Geometries, EveryBoundaryOnANode,
                          Geometry_Name);
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// A p-y curve printed at a depth on a layer interface: API sand from the pile
+// head to 5 m over soft clay. A point on the interface belongs to the deeper
+// layer, as a pile node there does, whether the depth is the deepest one
+// asked for or a deeper one follows: 5 m alone and 5 m with 6 m give the
+// same soft-clay curve. A pile whose tip lies on the interface ends in the
+// sand, and so does its tip node: the curve at the tip is the sand's.
+
+namespace {
+
+Problem Sand_Over_Soft_Clay(double pile_length, std::vector<double> depths)
+{
+    Problem P;
+    P.sections = {{pile_length, 0.6096, 0.0127}};
+    P.layers = {{7, 0.0, 5.0, {9.0, 35.0, 0.0}, {9.0, 35.0, 0.0}, "g-k"},
+                {1, 5.0, 12.0, {8.0, 30.0, 0.01}, {8.0, 40.0, 0.01}, "gc-"}};
+    P.loads = {{1, 50.0, 0.0, 0.0}};
+    P.py_depths = depths;
+    return P;
+}
+
+// The word of the "Line 7" record of each printed curve.
+std::vector<std::string> Curve_Labels(const Run_Result& r)
+{
+    std::vector<std::string> out;
+    for (const Plot_Record& rec : Plot_Records(r.plot, "Line 7:")) out.push_back(rec.label);
+    return out;
+}
+
+} // namespace
+
+TEST(BoundaryOnNode, ACurveOnALayerInterfaceComesFromTheDeeperLayer)
+{
+    std::vector<std::pair<double, double>> first;   // the curve at 5 m, SI
+    for (bool us : {false, true}) {
+        for (const std::vector<double>& depths : {std::vector<double>{5.0}, std::vector<double>{5.0, 6.0}}) {
+            SCOPED_TRACE(std::string(us ? "US customary, " : "SI, ") + std::to_string(depths.size()) + " depths");
+            const Run_Result r = Run_Problem(Sand_Over_Soft_Clay(10.0, depths), us);
+            ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+            const std::vector<std::string> labels = Curve_Labels(r);
+            ASSERT_EQ(labels.size(), depths.size());
+            for (const std::string& label : labels) EXPECT_TRUE(Contains(label, "Soft clay")) << label;
+            ASSERT_EQ(r.curves.size(), depths.size());
+            if (first.empty()) first = r.curves[0];
+            ASSERT_EQ(r.curves[0].size(), first.size());
+            for (size_t k = 0; k < first.size(); ++k) {
+                EXPECT_NEAR(r.curves[0][k].first, first[k].first, 1e-6 * first.back().first) << "point " << k + 1;
+                EXPECT_NEAR(r.curves[0][k].second, first[k].second, 1e-6 * first.back().second) << "point " << k + 1;
+            }
+        }
+    }
+    for (bool us : {false, true}) {
+        SCOPED_TRACE(us ? "tip on the interface, US customary" : "tip on the interface, SI");
+        const Run_Result r = Run_Problem(Sand_Over_Soft_Clay(5.0, {4.0, 5.0}), us);
+        ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+        const std::vector<std::string> labels = Curve_Labels(r);
+        ASSERT_EQ(labels.size(), 2u);
+        for (const std::string& label : labels) EXPECT_TRUE(Contains(label, "API sand")) << label;
+    }
+}

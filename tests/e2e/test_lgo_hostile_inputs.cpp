@@ -144,18 +144,18 @@ std::vector<HostileCase> Hostile_Cases()
         {"UserCurveHugeResistance", With_Layers("1\n17 0.0 70.0\n100 2\n0 0\n1 1e15\n100 2\n0 0\n1 100\n"), 136},
         // Values the criteria compute run: a zero unit weight at the top of a
         // massive rock at the ground (the first weight above zero is taken
-        // there), no transverse bars in a confined section (no confinement),
-        // LRFD factors of either sign. Conditions the Parts number keep their
-        // numbers: no soft-clay strength at the ground surface (Runtime Error
-        // 33, the bearing factor is 0 / 0 there, also for a printed curve), a
-        // soil of no stiffness anywhere (Runtime Error 11), a rectangular pile
-        // of no depth under a bar layout (Runtime Error 39).
+        // there), no soft-clay strength at the ground surface (no soil
+        // resistance there, also on a printed curve), no transverse bars in a
+        // confined section (no confinement), LRFD factors of either sign.
+        // Conditions the Parts number keep their numbers: a soil of no
+        // stiffness anywhere (Runtime Error 11), a rectangular pile of no
+        // depth under a bar layout (Runtime Error 39).
         {"MassiveRockZeroUnitWeightAtTop",
          With_Layers("1\n13 0.0 70.0\n0 5000 1 0.25 50 2000000 0\n150 5000 1 0.25 50 2000000 0\n"), -331},
         {"TransverseBarsNone", With_Section(Replace(kRectRebar, "Confined Section\n2\n4\n1\n", "Confined Section\n2\n4\n0\n")), 0},
         {"LrfdLoadFactorNegative", Replace(Lrfd(), "1 1.25 1.75 0", "1 -0.5 1.75 0"), 0},
         {"LrfdResistanceFactorAboveOne", Replace(Lrfd(), "0 0.9 0.9\n", "0 1.5 0.9\n"), 0},
-        {"SoftClayZeroCohesionAtGround", With_Layers_And_Curves("1\n1 0.0 70.0\n50 0 0.02\n50 800 0.01\n"), 233},
+        {"SoftClayZeroCohesionAtGround", With_Layers_And_Curves("1\n1 0.0 70.0\n50 0 0.02\n50 800 0.01\n"), 0},
         {"ElasticSubgradeZeroEverywhere", With_Layers("1\n16 0.0 70.0\n100 0\n100 0\n"), 211},
         {"RectangularDepthZero", With_Section(Replace(kRectRebar, "30.0\n24.0\n", "0\n24.0\n")), 239},
         // Conditions a criterion reports with its own number stay its own.

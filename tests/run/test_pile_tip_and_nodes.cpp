@@ -144,6 +144,33 @@ TEST(PileNodes, LayerMembershipAtBoundariesAndThinLayers)
     }
 }
 
+TEST(PileNodes, OutputDepthOnAnInterfaceBelongsToTheDeeperLayerExceptAtTheTip)
+{
+    // Layers 0-30 and 30-200 under a pile 100 long: a depth of 30 belongs to
+    // the lower layer whether it is the deepest depth or 40 follows it.
+    PYCurveState.PileBatter = 0.0;
+    PYCurveState.rd_PileLength = 100.0;
+    for (const std::vector<double>& depths : {std::vector<double>{30.0}, std::vector<double>{30.0, 40.0},
+                                              std::vector<double>{20.0, 30.0}}) {
+        SCOPED_TRACE(std::to_string(depths.size()) + " depths, the first at " + std::to_string(depths[0]));
+        Place(depths, {0, 30, 200});
+        int n = (int)depths.size();
+        Assign_PY_Output_Depths_To_Layers(n);
+        const int at30 = depths[0] == 30.0 ? 1 : 2;
+        EXPECT_EQ(SoilLayerTable.i_TopNodeInLayer(2), at30);
+        EXPECT_EQ(SoilLayerTable.i_BottomNodeInLayer(2), n);
+        EXPECT_EQ(SoilLayerTable.i_BottomNodeInLayer(1), at30 - 1);
+    }
+    // A pile 30 long ends in the upper layer, and so does the depth of its tip.
+    PYCurveState.rd_PileLength = 30.0;
+    Place({20.0, 30.0}, {0, 30, 200});
+    int n = 2;
+    Assign_PY_Output_Depths_To_Layers(n);
+    EXPECT_EQ(SoilLayerTable.i_TopNodeInLayer(1), 1);
+    EXPECT_EQ(SoilLayerTable.i_BottomNodeInLayer(1), 2);
+    EXPECT_EQ(SoilLayerTable.i_TopNodeInLayer(2), 0);
+}
+
 TEST(PileNodes, SectionsTakeTheNodesBetweenTheirTopAndBottom)
 {
     Elastic_Pile p;

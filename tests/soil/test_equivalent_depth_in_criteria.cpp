@@ -9,13 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../e2e/Independent_Pile_Model.h"
 #include "../e2e/Pile_Problem_Input.h"
+#include "../e2e/Run_In_Child.h"
 
 using namespace quirn_test;
 
@@ -74,19 +73,6 @@ Problem Clay_Over_Clay()
     P.loads = {{1, 100.0, 0.0, 0.0}};
     P.py_depths = kCurveDepths;
     return P;
-}
-
-// The values of the report lines that begin with the label (after "= ").
-std::vector<double> Report_Values(const std::string& report, const std::string& label)
-{
-    std::vector<double> out;
-    std::istringstream in(report);
-    for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, label.size(), label) != 0) continue;
-        const size_t eq = line.find("= ");
-        if (eq != std::string::npos) out.push_back(std::strtod(line.c_str() + eq + 2, nullptr));
-    }
-    return out;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Soil_Test_Profile.h"
 #include "soil/PY_Criteria.h"
@@ -198,14 +199,18 @@ TEST(SoftClay, MultipliersScaleTheCurve)
     EXPECT_NEAR(es, 0.5 * 254.86 / 1.0, 0.01);
 }
 
-TEST(SoftClay, ZeroStrengthAtGroundSurfaceGivesNotANumberModulusError)
+TEST(SoftClay, ZeroStrengthAtGroundSurfaceResistsNothing)
 {
-    // c = 0 at the ground surface: Np = 0/0, the small-deflection modulus is
-    // not a number (Runtime Error 33, or 35 with J).
-    Soft_Clay_Profile("SoftClay", 0.0);
-    Modulus_At(SoftClay, 1, 0.0, 0.0);
-    EXPECT_EQ(RunState.i_Error_Code, 233);
-    Soft_Clay_Profile("SoftClyJ", 0.0);
-    Modulus_At(SoftClyJ, 1, 0.0, 0.0);
-    EXPECT_EQ(RunState.i_Error_Code, 235);
+    // c = 0 at the ground surface: Np = 0/0, but pu = min(3 c b + gamma z b
+    // + J z c, 9 c b) = 0 there, so the node has no soil resistance at any
+    // deflection, with or without J.
+    for (const char* keyword : {"SoftClay", "SoftClyJ"}) {
+        SCOPED_TRACE(keyword);
+        for (double y : {0.0, 1.0e-9, 0.5}) {
+            Soft_Clay_Profile(keyword, 0.0);
+            const double es = Modulus_At(std::string(keyword) == "SoftClyJ" ? SoftClyJ : SoftClay, 1, 0.0, y);
+            EXPECT_EQ(RunState.i_Error_Code, 0);
+            EXPECT_EQ(es, 0.0) << "y = " << y;
+        }
+    }
 }
