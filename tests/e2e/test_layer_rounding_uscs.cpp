@@ -33,19 +33,6 @@ std::string After_Date_Line(const std::string& report)
     return at == std::string::npos ? report : report.substr(report.find('\n', at));
 }
 
-// 1-based number of the line of the text that reads `line` exactly; 0 when none.
-int Line_Number(const std::string& text, const std::string& line)
-{
-    int n = 1;
-    for (size_t start = 0; start < text.size(); ++n) {
-        size_t nl = text.find('\n', start);
-        if (nl == std::string::npos) nl = text.size();
-        if (text.compare(start, nl - start, line) == 0) return n;
-        start = nl + 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(LayerRoundingUSCustomary, TopWithinAQuarterInchOfTheBottomAboveRunsAsThatDepth)
@@ -69,8 +56,8 @@ TEST(LayerRoundingUSCustomary, TopMoreThanAQuarterInchFromTheBottomAboveIsError3
     const Example_Run gap = Run_Input_Text(input);
     EXPECT_EQ(gap.status, 135);
     EXPECT_TRUE(Contains(gap.report, "**** Input Data Error No. 35 ****"));
-    const std::string where = "Location: lines " + std::to_string(Line_Number(input, "1 0.0 20.0")) + " and "
-                              + std::to_string(Line_Number(input, "1 20.03 70.0"))
+    const std::string where = "Location: lines " + std::to_string(Number_Of_Line(input, "1 0.0 20.0")) + " and "
+                              + std::to_string(Number_Of_Line(input, "1 20.03 70.0"))
                               + " of the input data file:\n1 0.0 20.0\n1 20.03 70.0\n";
     EXPECT_TRUE(Contains(gap.msgs, where)) << gap.msgs;
     EXPECT_TRUE(Contains(gap.report, where));

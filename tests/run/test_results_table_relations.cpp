@@ -51,14 +51,6 @@ double Half_Unit_As_Written(const std::string& word)
     return 0.5 * std::pow(10.0, exponent - decimals);
 }
 
-// The nodal records of load case lc: depth, y, M, V, p, EI.
-std::vector<Plot_Record> Case_Nodes(int lc)
-{
-    const std::vector<Plot_Record> all = Plot_Records(Thrust_Run().plot, "Line 10(");
-    if (all.size() != 2u * kNodes) return {};
-    return std::vector<Plot_Record>(all.begin() + (lc - 1) * kNodes, all.begin() + lc * kNodes);
-}
-
 // The words of the rows of the report's table of load case lc.
 std::vector<std::vector<std::string>> Table_Rows(int lc)
 {
@@ -85,7 +77,7 @@ class ResultsUnderThrust : public ::testing::TestWithParam<int> {};
 TEST_P(ResultsUnderThrust, InteriorShearIsThrustTimesSlopePlusMomentGradient)
 {
     ASSERT_EQ(Thrust_Run().status, 0) << Thrust_Run().msgs;
-    const std::vector<Plot_Record> n = Case_Nodes(GetParam());
+    const std::vector<Plot_Record> n = Case_Node_Records(Thrust_Run().plot, GetParam(), kNodes);
     ASSERT_EQ(n.size(), (size_t)kNodes);
     double largest_thrust_term = 0.0;
     // Node N - 1 takes the moment below it from the deflection extrapolated
@@ -107,7 +99,7 @@ TEST_P(ResultsUnderThrust, InteriorShearIsThrustTimesSlopePlusMomentGradient)
 TEST_P(ResultsUnderThrust, SoilSpringIsModulusTimesTributaryLength)
 {
     ASSERT_EQ(Thrust_Run().status, 0) << Thrust_Run().msgs;
-    const std::vector<Plot_Record> n = Case_Nodes(GetParam());
+    const std::vector<Plot_Record> n = Case_Node_Records(Thrust_Run().plot, GetParam(), kNodes);
     ASSERT_EQ(n.size(), (size_t)kNodes);
     const std::vector<std::vector<std::string>> rows = Table_Rows(GetParam());
     // Every 5th node is printed: nodes 1, 6, ..., 101.

@@ -36,14 +36,6 @@ const Example_Run& Three_Cases()
     return r;
 }
 
-// The nodal records (depth, y, M, V, p, EI) of load case lc of a run.
-std::vector<Plot_Record> Case_Nodes(const Example_Run& r, int lc)
-{
-    const std::vector<Plot_Record> all = Plot_Records(r.plot, "Line 10(");
-    if (all.size() < (size_t)(lc * kNodes)) return {};
-    return std::vector<Plot_Record>(all.begin() + (lc - 1) * kNodes, all.begin() + lc * kNodes);
-}
-
 class ThrustAtATableLevel : public ::testing::TestWithParam<int> {};
 
 } // namespace
@@ -59,7 +51,8 @@ TEST_P(ThrustAtATableLevel, CaseRespondsAsWhenRunAlone)
         Run_Input_Text(Example_With(kExample, kLoading, "LOADING\n1\n" + Case_Line(1, kThrusts[lc - 1])));
     ASSERT_EQ(alone.status, 0) << alone.msgs;
 
-    const std::vector<Plot_Record> a = Case_Nodes(three, lc), b = Case_Nodes(alone, 1);
+    const std::vector<Plot_Record> a = Case_Node_Records(three.plot, lc, kNodes),
+                                    b = Case_Node_Records(alone.plot, 1, kNodes);
     ASSERT_EQ(a.size(), (size_t)kNodes);
     ASSERT_EQ(b.size(), (size_t)kNodes);
     // Column by column, within a part in 1e7 of the column's largest value

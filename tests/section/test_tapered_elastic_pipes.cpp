@@ -46,19 +46,6 @@ struct Tapered_Pipe {
     }
 };
 
-// 1-based number of the first line of the text that reads `line` exactly.
-int Line_Number(const std::string& text, const std::string& line)
-{
-    int n = 1;
-    for (size_t start = 0; start < text.size(); ++n) {
-        size_t nl = text.find('\n', start);
-        if (nl == std::string::npos) nl = text.size();
-        if (text.compare(start, nl - start, line) == 0) return n;
-        start = nl + 1;
-    }
-    return 0;
-}
-
 struct Wall_Case {
     const char* name;
     int type;                 // 11 or 12
@@ -102,8 +89,8 @@ TEST_P(TaperedPipeWall, BottomWallAtMostHalfTheBottomDiameter)
     EXPECT_TRUE(Contains(r.report, "Input Data Error No. 54"));
     EXPECT_TRUE(Contains(r.report, "the pipe wall thickness 0.950000E+01 is more than half the pipe diameter "
                                    "0.180000E+02"));
-    const std::string where = "Location: lines " + std::to_string(Line_Number(input, "18.00")) + " and "
-                              + std::to_string(Line_Number(input, "9.50")) + " of the input data file:\n18.00\n9.50\n";
+    const std::string where = "Location: lines " + std::to_string(Number_Of_Line(input, "18.00")) + " and "
+                              + std::to_string(Number_Of_Line(input, "9.50")) + " of the input data file:\n18.00\n9.50\n";
     EXPECT_TRUE(Contains(r.msgs, where)) << where << "\n---\n" << r.msgs;
     EXPECT_TRUE(Contains(r.report, where));
 }
