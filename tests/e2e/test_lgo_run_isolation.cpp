@@ -40,6 +40,10 @@ const std::map<std::string, Run_Case>& Cases()
         {"clay_without_strength", {Read_File(Fixture("e2e/fixtures/clay_layer_without_strength.txt")), 112}},
         {"concrete_special", {Read_File(Fixture("e2e/fixtures/concrete_shaft_special.txt")), 0}},
         {"concrete_ei_only", {Read_File(Fixture("e2e/fixtures/concrete_ei_only.txt")), 0}},
+        // Tip shear and moment curves and a p-y multiplier table; then the
+        // same three options on without their blocks.
+        {"tip_and_multipliers", {Read_File(Fixture("e2e/fixtures/tip_curves_and_py_multipliers.txt")), 0}},
+        {"options_without_data", {Read_File(Fixture("e2e/fixtures/tip_and_multiplier_options_without_data.txt")), 0}},
         {"untagged", {"NOT A TAGGED INPUT\n", 193}},
         {"empty", {"", 125}},
     };
@@ -142,6 +146,10 @@ TEST(LgoRunIsolation, EveryCaseAloneEndsAsItsInputSays)
     EXPECT_TRUE(Contains(Alone().at("concrete_special").plot, "Line 11a"));
     EXPECT_TRUE(Contains(Alone().at("concrete_special").plot, "Line 15"));
     EXPECT_TRUE(Contains(Alone().at("concrete_special").plot, "Line 17a"));
+    // The multipliers change the response; the options alone do not.
+    EXPECT_NE(Alone().at("tip_and_multipliers").plot, Alone().at("options_without_data").plot);
+    EXPECT_TRUE(Contains(Alone().at("tip_and_multipliers").report, "200000.000"));
+    EXPECT_FALSE(Contains(Alone().at("options_without_data").report, "200000.000"));
 }
 
 TEST(LgoRunIsolation, EachRunOfASequenceIsTheRunAlone)
@@ -157,6 +165,13 @@ TEST(LgoRunIsolation, EachRunOfASequenceIsTheRunAlone)
         "concrete_ei_only", "sand_si", "untagged", "empty"};
     Expect_Each_Run_As_Alone(order);
     Expect_Each_Run_As_Alone(std::vector<std::string>(order.rbegin(), order.rend()));
+}
+
+TEST(LgoRunIsolation, OptionsOnWithoutTheirBlocksSeeNoDataOfAnEarlierRun)
+{
+    // UseTipShear, UseTipMoment and UsePYModifiers on, with no TIP SHEAR,
+    // TIP MOMENT or multiplier block, after a run that gave all three.
+    Expect_Each_Run_As_Alone({"tip_and_multipliers", "options_without_data", "tip_and_multipliers"});
 }
 
 TEST(LgoRunIsolation, RunsAfterTheLargestStateAreTheRunsAlone)

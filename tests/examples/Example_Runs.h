@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../e2e/Run_In_Child.h"
 
@@ -44,6 +45,30 @@ inline Example_Run Run_Input_Text(const std::string& text)
     r.plot = Read_File(d / "plot.txt");
     r.msgs = Read_File(d / "msgs.txt");
     return r;
+}
+
+// The "Line 10" records (depth, y, M, V, p, EI of each node) of load case lc
+// (1-based) of a run whose cases have the given number of nodes; empty when
+// the plot file holds fewer.
+inline std::vector<Plot_Record> Case_Node_Records(const std::string& plot, int lc, int nodes)
+{
+    const std::vector<Plot_Record> all = Plot_Records(plot, "Line 10(");
+    if (lc < 1 || all.size() < (size_t)(lc * nodes)) return {};
+    return std::vector<Plot_Record>(all.begin() + (lc - 1) * nodes, all.begin() + lc * nodes);
+}
+
+// The 1-based number of the first line of text that reads `line` exactly
+// (0 when there is none): the number an error's Location gives for it.
+inline int Number_Of_Line(const std::string& text, const std::string& line)
+{
+    int n = 1;
+    for (size_t start = 0; start < text.size(); ++n) {
+        size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) nl = text.size();
+        if (text.compare(start, nl - start, line) == 0) return n;
+        start = nl + 1;
+    }
+    return 0;
 }
 
 } // namespace quirn_test
