@@ -1,8 +1,11 @@
 // Where the values of the input data blocks were read: for every value a read
 // statement stores, the number of the input line that held it, so that an
 // input error about a stored value, found while reading or later, can name
-// and quote that line. The memory is small and fixed: values are found by
-// their address, and a new input file starts it afresh without clearing it.
+// and quote that line. A value of an input data block is found by its place
+// in the block, and every value of every such block has its own entry, so
+// the record holds the lines of the largest input and gives the same answer
+// in every run; a value read into a local variable first is kept among the
+// latest such values. A new input file starts the record afresh.
 #pragma once
 
 namespace quirn {
