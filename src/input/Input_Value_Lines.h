@@ -18,6 +18,17 @@ void Note_Value_Line(const void* value, int line);
 void Copy_Value_Line(const void* to, const void* from);
 // The values at a and b changed places.
 void Swap_Value_Lines(const void* a, const void* b);
+// Stores the input value `from` in `to`, and its input line with it (a
+// value spread into a table, or copied to a second place of the record).
+template <typename T>
+void Copy_Input_Value(T& to, const T& from)
+{
+    to = from;
+    Copy_Value_Line(&to, &from);
+}
+// A computed value has no input line to carry.
+template <typename T>
+void Copy_Input_Value(T& to, const T&& from) = delete;
 // The input line the value at this address was read from; 0 when unknown.
 int Value_Line(const void* value);
 // Forgets every line noted so far (the start of a run or of an input file).

@@ -76,6 +76,11 @@ bool Check_Section_Options(int k);
 // value `width` (its input line goes with it).
 void Set_Point_Width(int point, const double& width);
 
+// A length of a pile section as it was given in the input, with its unit:
+// "0.360000E+02 in", or for SI input the stored meters back in millimetres
+// ("0.914400E+03 mm").
+std::string Section_Length_As_Given(double stored);
+
 // The numbered input-error block of a section check, in the report and then
 // the run-message file, followed by the error stop.
 void Write_Section_Input_Error(int number, const std::string& problem, const std::string& solution);
