@@ -412,8 +412,8 @@ void Read_LRFD_Factors()
             OutUnit& rpt = Out(UNIT_REPORT);
             rpt << Endl << Endl << "***** Input Data Error No. 72 *****" << Endl << Endl
                 << "All input load factors for LRFD analysis are zero." << Endl
-                << "The load factors of the combination sum to " << Strip_Blanks(Format_E(sum, 16, 6, rpt.mark()))
-                << "; their sum must be greater than zero." << Endl << Endl
+                << "The sum of the load factors of the combination is " << Strip_Blanks(Format_E(sum, 16, 6, rpt.mark()))
+                << "." << Endl << "It must be greater than zero." << Endl << Endl
                 << "The number of the LRFD load combination in error is " << Format_I(c, 0) << Endl << Endl << Endl;
             Record_Fatal_Error("INP00072", 172);
         }
