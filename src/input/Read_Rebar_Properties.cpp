@@ -42,7 +42,8 @@ long long Rectangular_Layout_Bars(int nx, int ny, int bars_per_bundle)
 }
 
 // The bar count of a circle or rectangular layout, and every bar's diameter
-// and area from the common bar.
+// and area from the common bar, with its lines. The positions the layout
+// computes come from no line of their own.
 bool Set_Layout_Bars(PileSectionRecord& r)
 {
     const long long count = static_cast<long long>(r.i_NumBundles) * r.i_BarsPerBundle;
@@ -52,6 +53,7 @@ bool Set_Layout_Bars(PileSectionRecord& r)
         Copy_Input_Value(r.BarDiameter(i), r.rd_BarDiameter);
         Copy_Input_Value(r.BarCrossArea(i), r.rd_BarArea);
     }
+    Forget_Bar_Position_Lines(r);
     return true;
 }
 
@@ -171,6 +173,14 @@ void Report_Unknown_Layout(int k, const std::string& line)
 }
 
 } // namespace
+
+void Forget_Bar_Position_Lines(PileSectionRecord& r)
+{
+    for (int i = 1; i <= kMaxSectionBars; ++i) {
+        Note_Value_Line(&r.BarX(i), 0);
+        Note_Value_Line(&r.BarY(i), 0);
+    }
+}
 
 void Read_Rebar_Properties()
 {

@@ -283,7 +283,13 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
 {
     PilePropertyPoints_Block& p = PilePropertyPoints;
     const int top = 2 * k - 1, bottom = 2 * k;
-    auto set_both = [&](FArray<double, kMaxPileProps>& a, double v) { a(top) = v; a(bottom) = v; };
+    // A value computed from the section's dimensions has no line of its own.
+    auto set_both = [&](FArray<double, kMaxPileProps>& a, double v) {
+        a(top) = v;
+        a(bottom) = v;
+        Note_Value_Line(&a(top), 0);
+        Note_Value_Line(&a(bottom), 0);
+    };
     auto copy_both = [&](FArray<double, kMaxPileProps>& a, const double& v) {
         Copy_Input_Value(a(top), v);
         Copy_Input_Value(a(bottom), v);

@@ -124,6 +124,7 @@ void Read_Auto_Strands(PileSectionRecord& r, int k)
     }
     Copy_Input_Value(r.rd_StrandDiameter, r.BarDiameter(1));
     Copy_Input_Value(r.rd_StrandArea, r.BarCrossArea(1));
+    Forget_Bar_Position_Lines(r);
 
     Logical done = kFalse;
     switch (r.i_StrandLayout) {

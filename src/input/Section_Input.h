@@ -7,6 +7,7 @@
 
 #include "data/FArray.h"
 #include "data/FText.h"
+#include "data/PileSectionRecords.h"
 #include "input/Free_Format.h"
 
 namespace quirn {
@@ -33,6 +34,9 @@ void Read_Confinement_Properties();
 // Longitudinal reinforcing bars (types 0..3) and prestressing strands (5..10).
 void Read_Rebar_Properties();
 void Read_Strand_Data();
+// The bar or strand positions of a layout rule are computed, not read: an
+// input line noted for them before (an earlier section block) is forgotten.
+void Forget_Bar_Position_Lines(PileSectionRecord& r);
 // Diameter and area of strand i, and the section's fpu and strand modulus,
 // from the built-in table of strand grades (0..6) and size codes.
 void Assign_Strand_Properties(int i, int grade, int size_code);

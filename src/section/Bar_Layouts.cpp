@@ -45,14 +45,11 @@ const char* kCorrectGeometry = "Solution: Correct the pile geometry data.";
 const char* kCorrectGeometryShort = "Solution: Correct pile geometry data.";
 const char* kIndent = "          ";
 
-// A length of the section as given in the input, with its unit.
-std::string Length_Given(double stored) { return Section_Length_As_Given(stored); }
-
 // Runtime Error 39: the bar is wider than the pile (or the pile has no size).
 void Bar_Wider_Than_Pile(const char* problem, const char* outer_name, const double& outer, const double& d)
 {
-    std::string details = std::string(kIndent) + "The bar diameter is " + Length_Given(d) + " and the " + outer_name
-                          + " is " + Length_Given(outer) + ".";
+    std::string details = std::string(kIndent) + "The bar diameter is " + Section_Length_As_Given(d) + " and the " + outer_name
+                          + " is " + Section_Length_As_Given(outer) + ".";
     if (outer <= 0.0)
         details += std::string("\n") + kIndent + "The " + outer_name + " must be greater than zero.";
     else
@@ -66,7 +63,7 @@ void Bar_Wider_Than_Pile(const char* problem, const char* outer_name, const doub
 void Pile_Of_No_Size(const char* problem, const char* outer_name, const double& outer)
 {
     Layout_Error("**** Runtime Error No. 40 ****", 40, problem,
-                 std::string(kIndent) + "The " + outer_name + " is " + Length_Given(outer) + "; it must be greater than zero.",
+                 std::string(kIndent) + "The " + outer_name + " is " + Section_Length_As_Given(outer) + "; it must be greater than zero.",
                  kCorrectGeometry, &outer);
 }
 
@@ -75,7 +72,7 @@ void Check_Cover_Bundles(const double& cover, const int& bundles, const int& bar
 {
     if (cover <= 0.0)
         Layout_Error("**** Runtime Error No. 41 ****", 41, "Problem:  Clear cover over rebar is less than zero.",
-                     std::string(kIndent) + "The clear cover over the bars is " + Length_Given(cover)
+                     std::string(kIndent) + "The clear cover over the bars is " + Section_Length_As_Given(cover)
                          + "; it must be greater than zero.",
                      kCorrectGeometryShort, &cover);
     if (bundles < 1 || bundles > kMaxSectionBars)
@@ -100,10 +97,10 @@ void No_Room_For_Bars(const char* problem, const char* span_name, const char* ou
 {
     const double span = outer - d - 2.0 * cover;
     Layout_Error("**** RUNTIME ERROR NO. 44 ****", 44, problem,
-                 std::string(kIndent) + "The " + span_name + " is " + Length_Given(span) + ": the " + outer_name + " "
-                     + Length_Given(outer) + "\n" + kIndent + "less the bar diameter " + Length_Given(d)
-                     + " and twice the clear cover " + Length_Given(cover) + ".\n" + kIndent
-                     + "The clear cover must be less than " + Length_Given((outer - d) / 2.0) + ", half of the "
+                 std::string(kIndent) + "The " + span_name + " is " + Section_Length_As_Given(span) + ": the " + outer_name + " "
+                     + Section_Length_As_Given(outer) + "\n" + kIndent + "less the bar diameter " + Section_Length_As_Given(d)
+                     + " and twice the clear cover " + Section_Length_As_Given(cover) + ".\n" + kIndent
+                     + "The clear cover must be less than " + Section_Length_As_Given((outer - d) / 2.0) + ", half of the "
                      + outer_name + " less the bar diameter.",
                  kCorrectGeometryShort, &cover, &outer);
 }
