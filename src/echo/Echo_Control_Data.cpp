@@ -4,6 +4,7 @@
 // check of the number of cycles) and distributed lateral loads.
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "data/AnalysisOptions.h"
 #include "data/DistributedLoadProfiles.h"
@@ -16,7 +17,10 @@
 #include "data/SpecialAnalysisControl.h"
 #include "echo/Echo_Sections.h"
 #include "input/Free_Format.h"
+#include "input/Input_Reader.h"
+#include "input/Input_Value_Lines.h"
 #include "report/File_Units.h"
+#include "report/Number_Format.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
 
@@ -167,17 +171,35 @@ void Echo_PY_Modifiers()
     OutUnit& rpt = Out(UNIT_REPORT);
     const PYModifierTable_Block& m = PYModifierTable;
     Write_Section_Heading("p-y Modification Factors for Group Action");
-    rpt << "Distribution of p-y modifiers with depth defined using " << I(m.i_Num_PY_Modifiers, 0) << " points"
-        << Endl << Endl;
-    rpt << "Point      Depth X         p-mult         y-mult" << Endl;
-    rpt << " No.          " << Depth_Word() << Endl;
-    rpt << "-----     ----------     ----------     ----------" << Endl;
+    // A table of fewer than two rows does not apply. Its row is echoed only
+    // when this input gave it (the option line alone sets one row and reads
+    // none), and the note says what the analysis uses.
+    const bool applied = !PY_Modifier_Table_Not_Applied();
     const int rows = Rows_In_Table(m.i_Num_PY_Modifiers, kMaxPYModifiers);
-    for (int i = 1; i <= rows; ++i) {
-        rpt << I(i, 3) << F(m.XPYModifier(i), 17, 3) << F(m.PMultiplier(i), 15, 4) << F(m.YMultiplier(i), 15, 4)
-            << Endl;
+    const bool given = applied || (rows == 1 && Value_Line(&m.PMultiplier(1)) > 0);
+    if (given) {
+        rpt << "Distribution of p-y modifiers with depth defined using " << I(m.i_Num_PY_Modifiers, 0) << " points"
+            << Endl << Endl;
+        rpt << "Point      Depth X         p-mult         y-mult" << Endl;
+        rpt << " No.          " << Depth_Word() << Endl;
+        rpt << "-----     ----------     ----------     ----------" << Endl;
+        for (int i = 1; i <= rows; ++i) {
+            rpt << I(i, 3) << F(m.XPYModifier(i), 17, 3) << F(m.PMultiplier(i), 15, 4)
+                << F(m.YMultiplier(i), 15, 4) << Endl;
+        }
+        if (rows == 0) rpt << Endl;
     }
-    if (rows == 0) rpt << Endl;
+    if (!applied) {
+        Record_Warning(-kWarnPYModifiersNotApplied);
+        const std::string used = "p-multiplier " + Format_F(1.0, 0, 4, rpt.mark()) + " and y-multiplier "
+                                 + Format_F(1.0, 0, 4, rpt.mark());
+        if (given)
+            rpt << Endl << "A distribution of p-y modifiers needs at least two points: the point above" << Endl
+                << "is not used. The analysis uses " << used << Endl << "at all depths (warning 3121)." << Endl;
+        else
+            rpt << "No p-y modifiers are given in the GROUP EFFECT FACTORS data. The analysis" << Endl
+                << "uses " << used << " at all depths (warning 3121)." << Endl;
+    }
     rpt << Endl << Endl << Endl;
 }
 

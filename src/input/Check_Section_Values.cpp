@@ -81,6 +81,15 @@ std::string As_Given(double stored, double si_divisor)
     return Strip_Blanks(Format_E(v, 16, 6, Out(UNIT_REPORT).mark()));
 }
 
+} // namespace
+
+std::string Section_Length_As_Given(double stored)
+{
+    return As_Given(stored, kMillimetre) + (AnalysisControl.IUNITS == kUnitsSI ? " mm" : " in");
+}
+
+namespace {
+
 std::string Section_Name(int k) { return "section " + std::to_string(k); }
 
 // The values of the cross section of section k that must be positive (or

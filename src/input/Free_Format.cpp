@@ -366,7 +366,7 @@ void Point_Input_Error_At(const void* value, const void* second)
     g_pointed[1] = second;
 }
 
-void Write_Input_Location()
+void Write_Input_Location(Location_Units units)
 {
     // The lines of the values the error is about, when they are known.
     int lines[2] = {Value_Line(g_pointed[0]), Value_Line(g_pointed[1])};
@@ -381,6 +381,7 @@ void Write_Input_Location()
                                                      + Format_I(lines[1], 0) + " of the input data file:"
                                                : "Location: line " + Format_I(lines[0], 0) + " of the input data file:";
         for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+            if (unit == UNIT_RUNMSG && units == kReportOnly) continue;
             OutUnit& u = Out(unit);
             u << Endl << where << Endl << texts[0] << Endl;
             if (lines[1] > 0) u << texts[1] << Endl;
@@ -394,7 +395,10 @@ void Write_Input_Location()
     const std::string where = g_at_end ? "Location: the input data file ends after line " + Format_I(g_line_number, 0)
                                              + ", which reads:"
                                        : "Location: line " + Format_I(g_line_number, 0) + " of the input data file:";
-    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) Out(unit) << Endl << where << Endl << text << Endl << Endl;
+    for (int unit : {UNIT_RUNMSG, UNIT_REPORT}) {
+        if (unit == UNIT_RUNMSG && units == kReportOnly) continue;
+        Out(unit) << Endl << where << Endl << text << Endl << Endl;
+    }
 }
 
 void Clear_Input_Line_Memory()

@@ -99,8 +99,10 @@ void Point_Input_Error_At(const void* value, const void* second = nullptr);
 // the line(s) of the values pointed at, when known; otherwise, in the reader
 // phase, the number and the text of the line read last (or the last line,
 // when the file ended early); otherwise nothing. The values pointed at are
-// forgotten.
-void Write_Input_Location();
+// forgotten. An error whose text goes to the report alone has its Location
+// there alone.
+enum Location_Units { kRunMessagesAndReport, kReportOnly };
+void Write_Input_Location(Location_Units units = kRunMessagesAndReport);
 // Forgets the last line read, the last value refused and the lines of the
 // stored values (the start of a run).
 void Clear_Input_Line_Memory();

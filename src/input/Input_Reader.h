@@ -38,6 +38,12 @@ void Read_Kmatrix_Control();
 void Read_Pushover_Control();
 void Read_Buckling_Control();
 
+// Warning 3121: the group-action p-y multipliers are asked for
+// (UsePYModifiers) but their table has fewer than the two rows it needs to
+// apply, so the analysis takes 1.0 for both multipliers at every depth.
+constexpr int kWarnPYModifiersNotApplied = 3121;
+bool PY_Modifier_Table_Not_Applied();
+
 // The axial-thrust table built after "END".
 void Assign_Axial_Thrust_Table();
 void Compute_Axial_Thrust_Table();

@@ -14,19 +14,23 @@
 #include "data/SpecialAnalysisControl.h"
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
+#include "input/Input_Value_Lines.h"
 #include "report/File_Units.h"
 
 namespace quirn {
 
 namespace {
 
-// Ascending order by exchange of entries 1..n.
+// Ascending order by exchange of entries 1..n; each value keeps its input line.
 template <typename Array>
 void Sort_Ascending(Array& a, int n)
 {
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (a(i) > a(j)) std::swap(a(i), a(j));
+            if (a(i) > a(j)) {
+                std::swap(a(i), a(j));
+                Swap_Value_Lines(&a(i), &a(j));
+            }
 }
 
 // Keeps each value of the sorted entries 1..n once (exact equality) and

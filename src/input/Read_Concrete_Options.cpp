@@ -9,6 +9,7 @@
 #include "data/RunState.h"
 #include "input/Free_Format.h"
 #include "input/Input_Reader.h"
+#include "input/Input_Value_Lines.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
 
@@ -30,7 +31,7 @@ bool Read_User_Concrete_Curve(PileSectionRecord& r)
                                     kMaxConcreteCurvePoints);
         return false;
     }
-    r.i_ConcreteCurvePoints = n;
+    Copy_Input_Value(r.i_ConcreteCurvePoints, n);
     for (int i = 1; i <= n; ++i) {
         int number = 0;
         if (!Read_Section_Values({number, r.ConcreteCurveStrain(i), r.ConcreteCurveStress(i)})) return false;

@@ -8,6 +8,7 @@
 #include "data/PilePropertyPoints.h"
 #include "data/PileSectionRecords.h"
 #include "data/RunState.h"
+#include "input/Input_Value_Lines.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
 
@@ -42,7 +43,7 @@ static bool Read_Elastic_Shape_Lines(PileSectionRecord& r, bool with_plastic_mom
     if (with_plastic_moment) {
         if (!Read_Section_Real(r.rd_PlasticMomentTop)) return false;
         if (uniform) {
-            r.rd_PlasticMomentBottom = r.rd_PlasticMomentTop;
+            Copy_Input_Value(r.rd_PlasticMomentBottom, r.rd_PlasticMomentTop);
         } else if (!Read_Section_Real(r.rd_PlasticMomentBottom)) {
             return false;
         }
@@ -99,9 +100,9 @@ static bool Read_Elastic_Shape_Lines(PileSectionRecord& r, bool with_plastic_mom
     if (!ok) return false;
 
     if (uniform) {
-        r.rd_ElasticDepthBottom = r.rd_ElasticDepthTop;
-        r.rd_ElasticAreaBottom = r.rd_ElasticAreaTop;
-        r.rd_ElasticInertiaBottom = r.rd_ElasticInertiaTop;
+        Copy_Input_Value(r.rd_ElasticDepthBottom, r.rd_ElasticDepthTop);
+        Copy_Input_Value(r.rd_ElasticAreaBottom, r.rd_ElasticAreaTop);
+        Copy_Input_Value(r.rd_ElasticInertiaBottom, r.rd_ElasticInertiaTop);
     }
     const bool may_taper = (shape == 1 || shape == 2 || shape == 3 || shape == 6);
     r.b_Tapered = (may_taper && r.rd_ElasticInertiaTop != r.rd_ElasticInertiaBottom) ? kTrue : kFalse;
@@ -117,10 +118,10 @@ static void Set_Elastic_Property_Points(const PileSectionRecord& r, bool with_pl
     const int top = 2 * k - 1, bottom = 2 * k;
     const int shape = r.i_ElasticShape;
 
-    p.IPileProp(top) = r.rd_ElasticInertiaTop;
-    p.IPileProp(bottom) = r.rd_ElasticInertiaBottom;
-    p.EPileProp(top) = r.rd_ElasticE;
-    p.EPileProp(bottom) = r.rd_ElasticE;
+    Copy_Input_Value(p.IPileProp(top), r.rd_ElasticInertiaTop);
+    Copy_Input_Value(p.IPileProp(bottom), r.rd_ElasticInertiaBottom);
+    Copy_Input_Value(p.EPileProp(top), r.rd_ElasticE);
+    Copy_Input_Value(p.EPileProp(bottom), r.rd_ElasticE);
 
     switch (shape) {
     case 4: case 7:
@@ -134,8 +135,8 @@ static void Set_Elastic_Property_Points(const PileSectionRecord& r, bool with_pl
     case 6:  // the drilled hole faces the soil; the pole sizes are kept apart
         Set_Point_Width(top, r.rd_SectionDiameter);
         Set_Point_Width(bottom, r.rd_SectionDiameter);
-        p.CPileProp(top) = r.rd_ElasticWidthTop;
-        p.CPileProp(bottom) = r.rd_ElasticWidthBottom;
+        Copy_Input_Value(p.CPileProp(top), r.rd_ElasticWidthTop);
+        Copy_Input_Value(p.CPileProp(bottom), r.rd_ElasticWidthBottom);
         break;
     default:  // 1, 2, 3, 9
         Set_Point_Width(top, r.rd_ElasticWidthTop);
@@ -144,8 +145,8 @@ static void Set_Elastic_Property_Points(const PileSectionRecord& r, bool with_pl
     }
 
     const bool varying_area = with_plastic_moment || shape == 1 || shape == 2 || shape == 3 || shape == 6;
-    p.APileProp(top) = r.rd_ElasticAreaTop;
-    p.APileProp(bottom) = varying_area ? r.rd_ElasticAreaBottom : r.rd_ElasticAreaTop;
+    Copy_Input_Value(p.APileProp(top), r.rd_ElasticAreaTop);
+    Copy_Input_Value(p.APileProp(bottom), varying_area ? r.rd_ElasticAreaBottom : r.rd_ElasticAreaTop);
 }
 
 void Read_Elastic_Section()

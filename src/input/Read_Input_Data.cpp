@@ -176,7 +176,10 @@ bool Is_Block_Keyword_Line(const std::string& line)
 
 void Report_Unrecognized_Line(const std::string& line)
 {
-    const std::string shown = FText<256>(Trim_Trailing_Blanks(line)).str();
+    // A line of blanks would be shown as a field of blanks: it is said to be
+    // empty instead.
+    const bool empty = line.find_first_not_of(" \t\r") == std::string::npos;
+    const std::string shown = empty ? "(The line is empty.)" : FText<256>(Trim_Trailing_Blanks(line)).str();
     for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
         Out(unit) << Endl << Endl << "***** Input Error No. 99 *****" << Endl << Endl
                   << "The following line is unrecognized or is out-of-order" << Endl << Endl

@@ -407,10 +407,14 @@ void Read_LRFD_Factors()
         for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += lr.LRFDLoadFactor(t, c);
         if (sum <= 0.0) {
             Point_Input_Error_At(&lr.LRFDLoadFactor(1, c), &lr.LRFDLoadFactor(kLRFDLoadTypes, c));
-            Out(UNIT_REPORT) << Endl << Endl << "***** Input Data Error No. 72 *****" << Endl << Endl
-                             << "All input load factors for LRFD analysis are zero." << Endl << Endl
-                             << "The number of the LRFD load combination in error is " << Format_I(c, 0) << Endl
-                             << Endl << Endl;
+            // The first line is the whole story only when every factor is
+            // zero; the sum says what is wrong when they cancel or are negative.
+            OutUnit& rpt = Out(UNIT_REPORT);
+            rpt << Endl << Endl << "***** Input Data Error No. 72 *****" << Endl << Endl
+                << "All input load factors for LRFD analysis are zero." << Endl
+                << "The sum of the load factors of the combination is " << Strip_Blanks(Format_E(sum, 16, 6, rpt.mark()))
+                << "." << Endl << "It must be greater than zero." << Endl << Endl
+                << "The number of the LRFD load combination in error is " << Format_I(c, 0) << Endl << Endl << Endl;
             Record_Fatal_Error("INP00072", 172);
         }
     }

@@ -163,6 +163,11 @@ void Read_PY_Modifiers()
     }
 }
 
+bool PY_Modifier_Table_Not_Applied()
+{
+    return Is_True(AnalysisOptions.UsePYModifiers) && PYModifierTable.i_Num_PY_Modifiers < 2;
+}
+
 void Read_PY_Output_Depths()
 {
     const char* block = "DEPTHS OF PRINTED P-Y CURVES";

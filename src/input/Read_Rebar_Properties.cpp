@@ -9,8 +9,10 @@
 #include "data/PileSectionRecords.h"
 #include "data/RunState.h"
 #include "input/Free_Format.h"
+#include "input/Input_Value_Lines.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
+#include "run/Error_Stop.h"
 #include "section/Bar_Layouts.h"
 
 namespace quirn {
@@ -40,16 +42,18 @@ long long Rectangular_Layout_Bars(int nx, int ny, int bars_per_bundle)
 }
 
 // The bar count of a circle or rectangular layout, and every bar's diameter
-// and area from the common bar.
+// and area from the common bar, with its lines. The positions the layout
+// computes come from no line of their own.
 bool Set_Layout_Bars(PileSectionRecord& r)
 {
     const long long count = static_cast<long long>(r.i_NumBundles) * r.i_BarsPerBundle;
     if (!Bar_Count_Fits(count)) return false;
     r.i_NumBars = static_cast<int>(count);
     for (int i = 1; i <= r.i_NumBars; ++i) {
-        r.BarDiameter(i) = r.rd_BarDiameter;
-        r.BarCrossArea(i) = r.rd_BarArea;
+        Copy_Input_Value(r.BarDiameter(i), r.rd_BarDiameter);
+        Copy_Input_Value(r.BarCrossArea(i), r.rd_BarArea);
     }
+    Forget_Bar_Position_Lines(r);
     return true;
 }
 
@@ -89,12 +93,12 @@ void Read_Circle_Layout(PileSectionRecord& r)
     if (!Set_Layout_Bars(r)) return;
 
     // A rectangular section bounds its bar circle by the smaller of its
-    // width and depth.
-    const double outer = (r.i_SectionType == 0) ? std::min(r.rd_SectionDiameter, r.rd_SectionDepth)
-                                                : r.rd_SectionDiameter;
+    // width and depth (the value itself, so that an error names its line).
+    const bool rectangle = r.i_SectionType == 0;
+    const double& outer = rectangle ? std::min(r.rd_SectionDiameter, r.rd_SectionDepth) : r.rd_SectionDiameter;
     Logical done = kFalse;
     Position_Bars_Circle(r.BarX, r.BarY, outer, r.rd_RebarCover, r.rd_BarDiameter, r.i_NumBundles,
-                         r.i_BarsPerBundle, done);
+                         r.i_BarsPerBundle, done, rectangle ? "smaller of the pile width and depth" : "pile diameter");
     if (!Is_True(done)) return;
     Add_Cage_Offset(r);
 }
@@ -144,7 +148,39 @@ bool Read_Manual_Bars(PileSectionRecord& r)
     return true;
 }
 
+// The lines that give the layout of the bars.
+const char* const kLayoutLines[] = {"Rebar in circle", "Rebar in Rectangular Layout", "Rebar in manual layout",
+                                    "Rebar in layout manual"};
+
+// Input Data Error 95 for a line where the layout of the bars must stand and
+// that is none of the layout lines (a word in another case, say): its value
+// lines would otherwise be read by the next reader of the section, which
+// would end the run at a later line that does not show the cause. The
+// Location names the line itself.
+void Report_Unknown_Layout(int k, const std::string& line)
+{
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        OutUnit& u = Out(unit);
+        u << Endl << Endl << "**** Input Data Error No. 95 ****" << Endl << Endl << "Problem:  The line \"" << line
+          << "\" of section " << I(k) << " stands where the layout of its" << Endl
+          << "          reinforcing bars must be given, and it is none of the layout lines." << Endl
+          << "Solution: Write the layout as one of these lines, exactly as shown (the same case, one blank, no"
+          << Endl << "          leading blank):" << Endl;
+        for (const char* layout : kLayoutLines) u << "          " << layout << Endl;
+        u << Endl;
+    }
+    Record_Fatal_Error("INP00095", 195);
+}
+
 } // namespace
+
+void Forget_Bar_Position_Lines(PileSectionRecord& r)
+{
+    for (int i = 1; i <= kMaxSectionBars; ++i) {
+        Note_Value_Line(&r.BarX(i), 0);
+        Note_Value_Line(&r.BarY(i), 0);
+    }
+}
 
 void Read_Rebar_Properties()
 {
@@ -167,17 +203,17 @@ void Read_Rebar_Properties()
         return;
 
     if (!Read_Section_Text_Line(line)) return;
-    if (line == "Rebar in circle") {
+    if (line == kLayoutLines[0]) {
         Read_Circle_Layout(r);
-    } else if (line == "Rebar in Rectangular Layout") {
+    } else if (line == kLayoutLines[1]) {
         Read_Rectangular_Layout(r);
-    } else if (line == "Rebar in manual layout") {
+    } else if (line == kLayoutLines[2]) {
         r.b_RebarCircle = kFalse;
         r.b_RebarRectangular = kFalse;
         if (!Read_Section_Real(r.rd_RebarFy)) return;
         if (!Read_Section_Real(r.rd_RebarE)) return;
         Read_Manual_Bars(r);
-    } else if (line == "Rebar in layout manual") {
+    } else if (line == kLayoutLines[3]) {
         // Manual bars whose cage is offset along y.
         r.b_RebarCircle = kFalse;
         r.b_RebarRectangular = kFalse;
@@ -186,9 +222,9 @@ void Read_Rebar_Properties()
         if (!Read_Section_Real(r.rd_CageOffset, kMillimetre)) return;
         if (!Read_Manual_Bars(r)) return;
         Add_Cage_Offset(r);
+    } else {
+        Report_Unknown_Layout(k, line);
     }
-    // Any other layout line reads nothing more: its value lines then reach
-    // the next reader of the section, which ends the run on the first of them.
 }
 
 } // namespace quirn

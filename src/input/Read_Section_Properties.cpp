@@ -168,7 +168,7 @@ static bool Read_User_Curves(PileSectionRecord& r)
                                     ncurves, 0, kMaxUserCurves);
         return false;
     }
-    r.i_NumUserCurves = ncurves;
+    Copy_Input_Value(r.i_NumUserCurves, ncurves);
     for (int c = 1; c <= ncurves; ++c) {
         if (!Read_Section_Real(r.UserCurveThrust(c))) return false;
         int npoints = 0;
@@ -178,7 +178,7 @@ static bool Read_User_Curves(PileSectionRecord& r)
                                         npoints, 0, kMaxUserCurvePoints);
             return false;
         }
-        r.UserCurvePoints(c) = npoints;
+        Copy_Input_Value(r.UserCurvePoints(c), npoints);
         for (int j = 1; j <= npoints; ++j) {
             double& m = r.UserCurveMoment(j, c);
             if (!Read_Section_Real(m)) return false;
@@ -203,7 +203,7 @@ static bool Read_Section_Type_Lines(PileSectionRecord& r)
     case 0:
         if (!Read_Section_Real(r.rd_SectionDepth, kMillimetre)) return false;
         if (!Read_Section_Real(r.rd_SectionWidth, kMillimetre)) return false;
-        r.rd_SectionDiameter = r.rd_SectionWidth;
+        Copy_Input_Value(r.rd_SectionDiameter, r.rd_SectionWidth);
         return true;
     case 1: case 5: case 9:
         return Read_Section_Real(r.rd_SectionDiameter, kMillimetre);
@@ -274,8 +274,7 @@ static bool Read_Section_Option_Lines(int type)
 
 void Set_Point_Width(int point, const double& width)
 {
-    PilePropertyPoints.BPileProp(point) = width;
-    Copy_Value_Line(&PilePropertyPoints.BPileProp(point), &width);
+    Copy_Input_Value(PilePropertyPoints.BPileProp(point), width);
 }
 
 // Pile-property points of section k from its record (elastic types set
@@ -284,7 +283,17 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
 {
     PilePropertyPoints_Block& p = PilePropertyPoints;
     const int top = 2 * k - 1, bottom = 2 * k;
-    auto set_both = [&](FArray<double, kMaxPileProps>& a, double v) { a(top) = v; a(bottom) = v; };
+    // A value computed from the section's dimensions has no line of its own.
+    auto set_both = [&](FArray<double, kMaxPileProps>& a, double v) {
+        a(top) = v;
+        a(bottom) = v;
+        Note_Value_Line(&a(top), 0);
+        Note_Value_Line(&a(bottom), 0);
+    };
+    auto copy_both = [&](FArray<double, kMaxPileProps>& a, const double& v) {
+        Copy_Input_Value(a(top), v);
+        Copy_Input_Value(a(bottom), v);
+    };
     auto set_width = [&](const double& width) {
         Set_Point_Width(top, width);
         Set_Point_Width(bottom, width);
@@ -298,7 +307,7 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
         const double d = r.rd_SectionDiameter, di = d - 2.0 * r.rd_WallThickness;
         set_width(r.rd_SectionDiameter);
         set_both(p.IPileProp, kPi * (std::pow(d, 4) - std::pow(di, 4)) / 64.0);
-        set_both(p.EPileProp, r.rd_SteelE);
+        copy_both(p.EPileProp, r.rd_SteelE);
         set_both(p.APileProp, kPi * (d * d - di * di) / 4.0);
         break;
     }
@@ -311,15 +320,15 @@ static void Set_Section_Property_Points(const PileSectionRecord& r, int k)
             set_both(p.IPileProp, bf * d * d * d / 12.0 - (bf - tw) * hw * hw * hw / 12.0);
         else
             set_both(p.IPileProp, 2.0 * tf * bf * bf * bf / 12.0 + hw * tw * tw * tw / 12.0);
-        set_both(p.EPileProp, r.rd_SteelE);
+        copy_both(p.EPileProp, r.rd_SteelE);
         set_both(p.APileProp, 2.0 * bf * tf + tw * hw);
         break;
     }
     case 17: case 18:
         set_width(Is_True(r.b_PipeShape) ? r.rd_SectionDiameter : r.rd_SectionWidth);
-        set_both(p.IPileProp, r.rd_AISCInertia());
-        set_both(p.EPileProp, r.rd_SteelE);
-        set_both(p.APileProp, r.rd_AISCArea());
+        copy_both(p.IPileProp, r.rd_AISCInertia());
+        copy_both(p.EPileProp, r.rd_SteelE);
+        copy_both(p.APileProp, r.rd_AISCArea());
         break;
     case 11: case 12:
         break;
@@ -372,8 +381,7 @@ static bool Read_One_Section(int k)
         r.b_UserMCurvature = (code == -13) ? kTrue : kFalse;
         code = 13;
     }
-    r.i_SectionType = code;
-    Copy_Value_Line(&r.i_SectionType, &code);
+    Copy_Input_Value(r.i_SectionType, code);
 
     if (!Read_Section_Real(r.rd_SectionLength)) return false;
     if (code != 11) {
@@ -423,8 +431,7 @@ void Read_Section_Properties()
         Report_Count_Beyond_Storage(kSectionBlock, "pile sections", n, 0, kMaxSections);
         return;
     }
-    i_NumSections = n;
-    Copy_Value_Line(&i_NumSections, &n);
+    Copy_Input_Value(i_NumSections, n);
     PYCurveState.rd_PileLength = 0.0;
     PilePropertyPoints.XPileProp(1) = 0.0;
     PilePropertyPoints.i_NumPileProps = 2 * n;

@@ -262,11 +262,11 @@ bool Read_Failed(ReadResult result)
 
 // The curve of a "User p-y" row: depth, unit weight and point count, then the
 // points. The count is checked before it or any point is stored.
-void Read_User_PY_Curve(int L, int r, double depth)
+void Read_User_PY_Curve(int L, int r, const double& depth)
 {
     auto& T = SoilLayerTable;
     auto& U = UserPYCurves;
-    U.XUserPYCurve(r) = depth;
+    Copy_Input_Value(U.XUserPYCurve(r), depth);
     int m = U.i_Num_UserPY_Points(r);
     if (Read_Failed(Read_Free_Format({T.SoilGamma(r), m}))) return;
     if (m > kMaxUserPYPoints) {
@@ -277,8 +277,7 @@ void Read_User_PY_Curve(int L, int r, double depth)
         Report_Bad_User_Curve(L, r, "has fewer than 2 points.", &m);
         return;
     }
-    U.i_Num_UserPY_Points(r) = m;
-    Copy_Value_Line(&U.i_Num_UserPY_Points(r), &m);
+    Copy_Input_Value(U.i_Num_UserPY_Points(r), m);
     for (int j = 1; j <= m; ++j) {
         if (Read_Failed(Read_Free_Format({U.UserPYDeflection(r, j), U.UserPYResistance(r, j)}))) return;
     }
@@ -441,20 +440,22 @@ void Read_Soil_Layers()
         }
         if (name == "MassRock") {
             // Rock type and strength index are properties of the whole layer.
-            T.i_HBRockType(bottom) = T.i_HBRockType(top);
-            T.SoilGSI(bottom) = T.SoilGSI(top);
+            Copy_Input_Value(T.i_HBRockType(bottom), T.i_HBRockType(top));
+            Copy_Input_Value(T.SoilGSI(bottom), T.SoilGSI(top));
         }
         if (!Check_Layer_Properties(L, name)) return;
         R += 2;
-        T.XSoilPoint(R - 1) = T.XGammaPoint(R - 1) = T.XLayerTop(L);
-        T.XSoilPoint(R) = T.XGammaPoint(R) = T.XLayerBottom(L);
+        Copy_Input_Value(T.XSoilPoint(R - 1), T.XLayerTop(L));
+        Copy_Input_Value(T.XGammaPoint(R - 1), T.XLayerTop(L));
+        Copy_Input_Value(T.XSoilPoint(R), T.XLayerBottom(L));
+        Copy_Input_Value(T.XGammaPoint(R), T.XLayerBottom(L));
     }
 
     T.i_Num_Soil_Points = R;
     T.i_Num_Gamma_Points = R;
     T.i_Number_of_Layers = R / 2;
     Copy_Value_Line(&T.i_Number_of_Layers, &n);
-    PileSolutionScalars.rd_Ground_Surface_Depth = T.XLayerTop(1);
+    Copy_Input_Value(PileSolutionScalars.rd_Ground_Surface_Depth, T.XLayerTop(1));
 }
 
 } // namespace quirn

@@ -8,6 +8,7 @@
 #include "data/PileSectionRecords.h"
 #include "data/RunState.h"
 #include "input/Free_Format.h"
+#include "input/Input_Value_Lines.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
 #include "report/Unit_Factors.h"
@@ -78,6 +79,14 @@ void Refuse_Strand_Code(int k, const int& grade, const int& size_code)
         "Use a strand type from 0 to 6 and a size code of that type.");
 }
 
+// The diameter and area of strand i come from the table by its size code:
+// they are found on the size code's line.
+void Note_Strand_Size_Line(PileSectionRecord& r, int i)
+{
+    Copy_Value_Line(&r.BarDiameter(i), &r.StrandSize(i));
+    Copy_Value_Line(&r.BarCrossArea(i), &r.StrandSize(i));
+}
+
 // Reads the strand count and refuses one that the size-code list cannot hold.
 bool Read_Strand_Count(PileSectionRecord& r)
 {
@@ -109,11 +118,13 @@ void Read_Auto_Strands(PileSectionRecord& r, int k)
         return;
     }
     for (int i = 1; i <= r.i_NumStrands; ++i) {
-        r.StrandSize(i) = r.i_StrandSize;
+        Copy_Input_Value(r.StrandSize(i), r.i_StrandSize);
         Assign_Strand_Properties(i, r.i_StrandType, r.StrandSize(i));
+        Note_Strand_Size_Line(r, i);
     }
-    r.rd_StrandDiameter = r.BarDiameter(1);
-    r.rd_StrandArea = r.BarCrossArea(1);
+    Copy_Input_Value(r.rd_StrandDiameter, r.BarDiameter(1));
+    Copy_Input_Value(r.rd_StrandArea, r.BarCrossArea(1));
+    Forget_Bar_Position_Lines(r);
 
     Logical done = kFalse;
     switch (r.i_StrandLayout) {
@@ -151,7 +162,10 @@ void Read_Manual_Strands(PileSectionRecord& r, int k)
             r.BarY(i) /= kMillimetre;
         }
         const bool known = Strand_Code_Known(r.i_StrandType, r.StrandSize(i));
-        if (known) Assign_Strand_Properties(i, r.i_StrandType, r.StrandSize(i));
+        if (known) {
+            Assign_Strand_Properties(i, r.i_StrandType, r.StrandSize(i));
+            Note_Strand_Size_Line(r, i);
+        }
         if (number != i) {
             Point_Input_Error_At(&number);
             Out(UNIT_REPORT) << "INPUT ERROR - Input lines out-of-order for strand no. " << I(i) << Endl;

@@ -7,6 +7,7 @@
 
 #include "data/FArray.h"
 #include "data/FText.h"
+#include "data/PileSectionRecords.h"
 #include "input/Free_Format.h"
 
 namespace quirn {
@@ -33,6 +34,9 @@ void Read_Confinement_Properties();
 // Longitudinal reinforcing bars (types 0..3) and prestressing strands (5..10).
 void Read_Rebar_Properties();
 void Read_Strand_Data();
+// The bar or strand positions of a layout rule are computed, not read: an
+// input line noted for them before (an earlier section block) is forgotten.
+void Forget_Bar_Position_Lines(PileSectionRecord& r);
 // Diameter and area of strand i, and the section's fpu and strand modulus,
 // from the built-in table of strand grades (0..6) and size codes.
 void Assign_Strand_Properties(int i, int grade, int size_code);
@@ -75,6 +79,11 @@ bool Check_Section_Options(int k);
 // The pile width or diameter at pile-property point `point` is the section
 // value `width` (its input line goes with it).
 void Set_Point_Width(int point, const double& width);
+
+// A length of a pile section as it was given in the input, with its unit:
+// "0.360000E+02 in", or for SI input the stored meters back in millimetres
+// ("0.914400E+03 mm").
+std::string Section_Length_As_Given(double stored);
 
 // The numbered input-error block of a section check, in the report and then
 // the run-message file, followed by the error stop.

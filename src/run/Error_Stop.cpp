@@ -11,6 +11,7 @@
 #include "data/UnusedOptionLines.h"
 #include "data/WarningRegister.h"
 #include "input/Free_Format.h"
+#include "input/Input_Reader.h"
 #include "report/File_Units.h"
 
 namespace quirn {
@@ -53,10 +54,12 @@ void Clear_Load_Case_Warnings()
 {
     WarningRegister.i_Warning_Count.fill(0);
     WarningRegister.b_Warning_Printed.fill(kFalse);
-    // OPTIONS lines passed over by the reader concern the whole run, not one
-    // load case: their warning stands in every case's count.
+    // OPTIONS lines passed over by the reader and a p-y multiplier table too
+    // short to apply concern the whole run, not one load case: their
+    // warnings stand in every case's count.
     const int unused = UnusedOptionLines.i_Number_of_Unused_Option_Lines;
     for (int k = 1; k <= unused && k <= kWarningCountCap; ++k) Record_Warning(-3120);
+    if (PY_Modifier_Table_Not_Applied()) Record_Warning(-kWarnPYModifiersNotApplied);
 }
 
 void Refuse_Unavailable(const char* capability)

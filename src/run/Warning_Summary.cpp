@@ -282,6 +282,16 @@ constexpr Warning_Text kWarningTexts[] = {
         "against the option lines, which are written exactly (case, single blanks).",
         "The lines passed over:",
         nullptr}},
+    {3121, 53, {
+        "",
+        "**** Warning - p-y Multipliers Not Applied ****",
+        "",
+        "UsePYModifiers YES asks for group-action p-y multipliers, but the table of",
+        "the GROUP EFFECT FACTORS (GROUPEFF) data has fewer than two rows, and a",
+        "table needs two rows to apply. The analysis used a p-multiplier and a",
+        "y-multiplier of 1.0 at every depth.",
+        "",
+        nullptr}},
     {3261, 16, {
         "",
         "**** Warning ****",

@@ -9,6 +9,8 @@
 
 #include "data/CurrentSection.h"
 #include "data/RunState.h"
+#include "input/Free_Format.h"
+#include "input/Section_Input.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 
@@ -20,34 +22,87 @@ namespace {
 // are set, so they carry their own value of pi.
 constexpr double kPiLayout = 3.141592653589793;
 
-// A layout error block in the report; the status is stored directly, and a
-// later error of the same call overwrites it.
-void Layout_Error(const char* header, int number, const char* problem, const char* solution)
+// A layout error block in the report: the header, the problem, the lines
+// that give the values at fault with their units and the rule they break,
+// the solution, then the Location of the values in the input data file. The
+// status is stored directly, and a later error of the same call overwrites it.
+void Layout_Error(const char* header, int number, const char* problem, const std::string& details,
+                  const char* solution, const void* value, const void* other = nullptr)
 {
     OutUnit& r = Out(UNIT_REPORT);
     r << header << Endl;
     r << Endl;
     r << problem << Endl;
+    r << details << Endl;
     r << solution << Endl;
     r << Endl;
+    Point_Input_Error_At(value, other);
+    Write_Input_Location(kReportOnly);
     RunState.i_Error_Code = 200 + number;
 }
 
 const char* kCorrectGeometry = "Solution: Correct the pile geometry data.";
 const char* kCorrectGeometryShort = "Solution: Correct pile geometry data.";
+const char* kIndent = "          ";
 
-void Check_Cover_Bundles(double cover, int bundles, int bars_per_bundle)
+// Runtime Error 39: the bar is wider than the pile (or the pile has no size).
+void Bar_Wider_Than_Pile(const char* problem, const char* outer_name, const double& outer, const double& d)
+{
+    std::string details = std::string(kIndent) + "The bar diameter is " + Section_Length_As_Given(d) + " and the " + outer_name
+                          + " is " + Section_Length_As_Given(outer) + ".";
+    if (outer <= 0.0)
+        details += std::string("\n") + kIndent + "The " + outer_name + " must be greater than zero.";
+    else
+        details += std::string("\n") + kIndent + "The bar diameter must not be greater than the " + outer_name + ".";
+    Layout_Error("**** Runtime Error No. 39 ****", 39, problem, details, kCorrectGeometry, &outer,
+                 outer <= 0.0 ? nullptr : &d);
+}
+
+// Runtime Error 40: a pile of no size (zero is not less than zero, but the
+// size must be greater than it).
+void Pile_Of_No_Size(const char* problem, const char* outer_name, const double& outer)
+{
+    Layout_Error("**** Runtime Error No. 40 ****", 40, problem,
+                 std::string(kIndent) + "The " + outer_name + " is " + Section_Length_As_Given(outer) + "; it must be greater than zero.",
+                 kCorrectGeometry, &outer);
+}
+
+// Runtime Errors 41 to 43: the cover and the bundle counts.
+void Check_Cover_Bundles(const double& cover, const int& bundles, const int& bars_per_bundle)
 {
     if (cover <= 0.0)
         Layout_Error("**** Runtime Error No. 41 ****", 41, "Problem:  Clear cover over rebar is less than zero.",
-                     kCorrectGeometryShort);
+                     std::string(kIndent) + "The clear cover over the bars is " + Section_Length_As_Given(cover)
+                         + "; it must be greater than zero.",
+                     kCorrectGeometryShort, &cover);
     if (bundles < 1 || bundles > kMaxSectionBars)
         Layout_Error("**** Runtime Error No. 42 ****", 42,
-                     "Problem:  Number of bar bundles is less than zero or greater than 300.", kCorrectGeometryShort);
+                     "Problem:  Number of bar bundles is less than zero or greater than 300.",
+                     std::string(kIndent) + "The number of bundles (bar or strand positions) is "
+                         + std::to_string(bundles) + "; it must be from 1 to 300.",
+                     kCorrectGeometryShort, &bundles);
     if (bars_per_bundle < 1 || bars_per_bundle > 3)
         Layout_Error("**** Runtime Error No. 43 ****", 43,
                      "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                     kCorrectGeometryShort);
+                     std::string(kIndent) + "The number of bars per bundle is " + std::to_string(bars_per_bundle)
+                         + "; it must be 1, 2 or 3.",
+                     kCorrectGeometryShort, &bars_per_bundle);
+}
+
+// Runtime Error 44: the cover leaves no room for the bars across a pile
+// dimension: the bar centres span the dimension less the bar diameter and
+// twice the cover.
+void No_Room_For_Bars(const char* problem, const char* span_name, const char* outer_name, const double& outer,
+                      const double& cover, double d)
+{
+    const double span = outer - d - 2.0 * cover;
+    Layout_Error("**** RUNTIME ERROR NO. 44 ****", 44, problem,
+                 std::string(kIndent) + "The " + span_name + " is " + Section_Length_As_Given(span) + ": the " + outer_name + " "
+                     + Section_Length_As_Given(outer) + "\n" + kIndent + "less the bar diameter " + Section_Length_As_Given(d)
+                     + " and twice the clear cover " + Section_Length_As_Given(cover) + ".\n" + kIndent
+                     + "The clear cover must be less than " + Section_Length_As_Given((outer - d) / 2.0) + ", half of the "
+                     + outer_name + " less the bar diameter.",
+                 kCorrectGeometryShort, &cover, &outer);
 }
 
 // Stores position k when the position tables hold it.
@@ -118,18 +173,16 @@ void Position_Strands_Square(BarPositionList& X, BarPositionList& Y, double D, d
 
 } // namespace
 
-void Position_Bars_Circle(BarPositionList& X, BarPositionList& Y, double D, double cover, double& d, int bundles,
-                          int bars_per_bundle, Logical& done)
+void Position_Bars_Circle(BarPositionList& X, BarPositionList& Y, const double& D, const double& cover, double& d,
+                          const int& bundles, const int& bars_per_bundle, Logical& done, const char* outer_name)
 {
     if (D < d) {
-        Layout_Error("**** Runtime Error No. 39 ****", 39,
-                     "Problem:  Input value for rebar diameter is greater than pile diameter.", kCorrectGeometry);
+        Bar_Wider_Than_Pile("Problem:  Input value for rebar diameter is greater than pile diameter.", outer_name, D, d);
         done = kFalse;
         return;
     }
     if (D <= 0.0) {
-        Layout_Error("**** Runtime Error No. 40 ****", 40, "Problem:  Input pile diameter is less than zero.",
-                     kCorrectGeometry);
+        Pile_Of_No_Size("Problem:  Input pile diameter is less than zero.", outer_name, D);
         done = kFalse;
         return;
     }
@@ -139,9 +192,8 @@ void Position_Bars_Circle(BarPositionList& X, BarPositionList& Y, double D, doub
     const double R = (D - d) / 2.0 - cover;
     double p = 0.0;
     if (R <= 0.0) {
-        Layout_Error("**** RUNTIME ERROR NO. 44 ****", 44,
-                     "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                     kCorrectGeometryShort);
+        No_Room_For_Bars("Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+                         "diameter of the circle of bar centres", outer_name, D, cover, d);
     } else {
         p = d / R;
     }
@@ -172,30 +224,27 @@ void Position_Bars_Circle(BarPositionList& X, BarPositionList& Y, double D, doub
     done = kTrue;
 }
 
-void Position_Bars_Rectangle(BarPositionList& X, BarPositionList& Y, double B, double H, double cover, double& d,
-                             int bundles, int nx, int ny, int bars_per_bundle, Logical& done)
+void Position_Bars_Rectangle(BarPositionList& X, BarPositionList& Y, const double& B, const double& H,
+                             const double& cover, double& d, const int& bundles, int nx, int ny,
+                             const int& bars_per_bundle, Logical& done)
 {
     if (B < d) {
-        Layout_Error("**** Runtime Error No. 39 ****", 39,
-                     "Problem:  Input value for rebar diameter is greater than pile width.", kCorrectGeometry);
+        Bar_Wider_Than_Pile("Problem:  Input value for rebar diameter is greater than pile width.", "pile width", B, d);
         done = kFalse;
         return;
     }
     if (d > H) {
-        Layout_Error("**** Runtime Error No. 39 ****", 39,
-                     "Problem:  Input value for rebar diameter is greater than pile depth.", kCorrectGeometry);
+        Bar_Wider_Than_Pile("Problem:  Input value for rebar diameter is greater than pile depth.", "pile depth", H, d);
         done = kFalse;
         return;
     }
     if (B <= 0.0) {
-        Layout_Error("**** Runtime Error No. 40 ****", 40, "Problem:  Input pile width is less than zero.",
-                     kCorrectGeometry);
+        Pile_Of_No_Size("Problem:  Input pile width is less than zero.", "pile width", B);
         done = kFalse;
         return;
     }
     if (H <= 0.0) {
-        Layout_Error("**** Runtime Error No. 40 ****", 40, "Problem:  Input pile depth is less than zero.",
-                     kCorrectGeometry);
+        Pile_Of_No_Size("Problem:  Input pile depth is less than zero.", "pile depth", H);
         done = kFalse;
         return;
     }
@@ -204,12 +253,12 @@ void Position_Bars_Rectangle(BarPositionList& X, BarPositionList& Y, double B, d
 
     const double w = (B - d) / 2.0 - cover;
     if (w <= 0.0)
-        Layout_Error("**** RUNTIME ERROR NO. 44 ****", 44,
-                     "Problem:  Computed width of rebar layout is less than or equal to zero.", kCorrectGeometryShort);
+        No_Room_For_Bars("Problem:  Computed width of rebar layout is less than or equal to zero.",
+                         "width of the grid of bar centres", "pile width", B, cover, d);
     const double h = (H - d) / 2.0 - cover;
     if (h <= 0.0)
-        Layout_Error("**** RUNTIME ERROR NO. 44 ****", 44,
-                     "Problem:  Computed depth of rebar layout is less than or equal to zero.", kCorrectGeometryShort);
+        No_Room_For_Bars("Problem:  Computed depth of rebar layout is less than or equal to zero.",
+                         "depth of the grid of bar centres", "pile depth", H, cover, d);
 
     X.fill(0.0);
     Y.fill(0.0);

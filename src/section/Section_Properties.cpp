@@ -19,6 +19,7 @@
 #include "data/SectionMEITables.h"
 #include "data/SectionMomentCapacity.h"
 #include "data/UnitLabels.h"
+#include "input/Input_Value_Lines.h"
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "section/Section_Analysis.h"
@@ -177,12 +178,20 @@ bool Set_Section_Bars(PileSectionRecord& r)
     }
     if (t == 0 || !Is_True(cs.b_CircleLayout) || n < 1) return true;
 
-    double D = (t == 1) ? r.rd_SectionDiameter : r.rd_SectionDiameter - 2.0 * r.rd_WallThickness;
-    double cover = r.rd_RebarCover, d = r.rd_BarDiameter;
-    int per_bundle = r.i_BarsPerBundle;
-    int bundles = per_bundle > 0 ? n / per_bundle : 0;
+    // The bars of a cased shaft lie inside the casing. The values passed
+    // carry the input lines of the values they come from, for the Location
+    // of a layout error.
+    const double inside = r.rd_SectionDiameter - 2.0 * r.rd_WallThickness;
+    Copy_Value_Line(&inside, &r.rd_SectionDiameter);
+    const double& D = (t == 1) ? r.rd_SectionDiameter : inside;
+    double d = r.rd_BarDiameter;
+    Copy_Value_Line(&d, &r.rd_BarDiameter);
+    const int per_bundle = r.i_BarsPerBundle;
+    const int bundles = per_bundle > 0 ? n / per_bundle : 0;
+    Copy_Value_Line(&bundles, &r.i_NumBundles);
     Logical done = kFalse;
-    Position_Bars_Circle(r.BarX, r.BarY, D, cover, d, bundles, per_bundle, done);
+    Position_Bars_Circle(r.BarX, r.BarY, D, r.rd_RebarCover, d, bundles, r.i_BarsPerBundle, done,
+                         t == 1 ? "pile diameter" : "inside diameter of the casing");
     if (!Is_True(done)) return false;
     for (int i = 1; i <= n; ++i) {
         cs.Dbar(i) = r.rd_BarDiameter;

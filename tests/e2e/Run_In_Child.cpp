@@ -180,6 +180,25 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+std::string Without_Run_Specifics(const std::string& text, const std::string& dir)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (Contains(line, "Date:") && Contains(line, "Time:")) {
+            line = "<date and time>";
+        } else if (line.rfind("Runtime in moment-curvature computations", 0) == 0
+                   || line.rfind("Total runtime for analysis", 0) == 0) {
+            line = "<run time>";
+        } else {
+            for (size_t at = line.find(dir); at != std::string::npos; at = line.find(dir, at))
+                line.replace(at, dir.size(), "<dir>");
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
 bool Text_Shows_Non_Finite_Value(const std::string& text)
 {
     std::istringstream in(text);

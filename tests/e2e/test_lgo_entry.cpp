@@ -2,31 +2,11 @@
 // empty and untagged inputs, end-of-run lines and status.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "Run_In_Child.h"
 
 using namespace quirn_test;
-
-namespace {
-
-// The text of an output file with what differs from run to run masked: the
-// date-and-time line, the run-time lines and the run's directory.
-std::string Masked(const std::string& text, const std::string& dir)
-{
-    std::istringstream in(text);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (Contains(line, "Date:") && Contains(line, "Time:")) line = "<date and time>";
-        if (line.rfind("Runtime in moment-curvature", 0) == 0 || line.rfind("Total runtime", 0) == 0) line = "<run time>";
-        for (size_t at = line.find(dir); at != std::string::npos; at = line.find(dir, at)) line.replace(at, dir.size(), "<dir>");
-        out += line + "\n";
-    }
-    return out;
-}
-
-} // namespace
 
 TEST(LgoEntry, WrongInterfaceNumberReturns99AndTouchesNoFile)
 {
@@ -181,9 +161,9 @@ TEST(LgoEntry, ByteOrderMarkChangesNoOutput)
         EXPECT_EQ(Run_LGO_In_Child(plain.path), 0);
         EXPECT_EQ(Run_LGO_In_Child(marked.path), 0);
         for (const char* file : {"report.txt", "plot.txt", "msgs.txt"}) {
-            const std::string a = Masked(Read_File(plain / file), plain.path);
+            const std::string a = Without_Run_Specifics(Read_File(plain / file), plain.path);
             EXPECT_FALSE(a.empty()) << file;
-            EXPECT_EQ(a, Masked(Read_File(marked / file), marked.path)) << file;
+            EXPECT_EQ(a, Without_Run_Specifics(Read_File(marked / file), marked.path)) << file;
         }
     }
 }

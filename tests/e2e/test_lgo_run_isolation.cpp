@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@
 using namespace quirn_test;
 
 namespace {
-
-bool Starts_With(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
 
 struct Run_Case {
     std::string input;  // the input file
@@ -48,27 +45,6 @@ const std::map<std::string, Run_Case>& Cases()
         {"empty", {"", 125}},
     };
     return cases;
-}
-
-// The text with the lines that carry the date and time or a run time
-// replaced by marks, and the run's directory by "<dir>".
-std::string Without_Run_Specifics(const std::string& text, const std::string& dir)
-{
-    std::istringstream in(text);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (Contains(line, "Date:") && Contains(line, "Time:")) {
-            line = "<date and time>";
-        } else if (Starts_With(line, "Runtime in moment-curvature computations")
-                   || Starts_With(line, "Total runtime for analysis")) {
-            line = "<run time>";
-        } else {
-            for (size_t at = line.find(dir); at != std::string::npos; at = line.find(dir, at))
-                line.replace(at, dir.size(), "<dir>");
-        }
-        out += line + "\n";
-    }
-    return out;
 }
 
 // The outputs of one run as they are compared.

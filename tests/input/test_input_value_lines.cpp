@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "Input_Test_Support.h"
+#include "data/DistributedLoadProfiles.h"
+#include "data/PileSectionRecords.h"
 #include "data/RunState.h"
+#include "data/SoilLayerTable.h"
+#include "data/SoilMovementProfiles.h"
+#include "data/UserPYCurves.h"
 #include "input/Free_Format.h"
 #include "input/Input_Value_Lines.h"
 #include "run/Error_Stop.h"
@@ -90,21 +95,76 @@ TEST_F(ValueLines, CopiedAndSwappedValuesCarryTheirLines)
     EXPECT_EQ(Value_Line(&x[2]), 0);
 }
 
-// The memory is fixed: a flood of values gives up the oldest lines, never
-// a wrong one, and the latest values of an input keep theirs.
-TEST_F(ValueLines, ManyValuesKeepTheLatestLinesAndNeverAWrongOne)
+// Every value of the input data blocks has its own line entry: the largest
+// tables filled whole, the values of a pile section's user curves and the
+// soil-movement and distributed-load profiles of every load case, all keep
+// their lines, and a new input file forgets them all.
+TEST_F(ValueLines, EveryValueOfTheLargestTablesKeepsItsLine)
 {
-    static double values[40000];
-    for (int i = 0; i < 40000; ++i) Note_Value_Line(&values[i], i + 1);
+    int line = 0;
+    auto note_all = [&](auto&& each) { each([&](const void* v) { Note_Value_Line(v, ++line); }); };
+    auto check_all = [&](auto&& each) {
+        int expected = 0, wrong = 0;
+        each([&](const void* v) { wrong += Value_Line(v) != ++expected; });
+        return wrong;
+    };
+    auto values = [](auto&& visit) {
+        for (int s = 1; s <= kMaxSections; ++s)
+            for (int c = 1; c <= kMaxUserCurves; ++c)
+                for (int j = 1; j <= kMaxUserCurvePoints; ++j) {
+                    visit(&PileSectionRecords(s).UserCurveMoment(j, c));
+                    visit(&PileSectionRecords(s).UserCurveEI(j, c));
+                }
+        for (int p = 0; p <= 100; ++p) {
+            for (int j = 1; j <= kMaxSoilMovementPoints; ++j) {
+                visit(&SoilMovementProfiles.SoilMovementDepth(j, p));
+                visit(&SoilMovementProfiles.SoilMovementValue(j, p));
+            }
+            for (int j = 1; j <= kMaxDistLoadPoints; ++j) {
+                visit(&DistributedLoadProfiles.DistLoadDepth(j, p));
+                visit(&DistributedLoadProfiles.DistLoadValue(j, p));
+            }
+        }
+        for (int r = 1; r <= kMaxUserPYRows; ++r) {
+            visit(&UserPYCurves.i_Num_UserPY_Points(r));
+            for (int j = 1; j <= kMaxUserPYPoints; ++j) {
+                visit(&UserPYCurves.UserPYDeflection(r, j));
+                visit(&UserPYCurves.UserPYResistance(r, j));
+            }
+        }
+        visit(&i_NumSections);
+    };
+    note_all(values);
+    EXPECT_GT(line, 600000);
+    EXPECT_EQ(check_all(values), 0);
+    Forget_Value_Lines();
     int known = 0;
-    for (int i = 0; i < 40000; ++i) {
-        const int line = Value_Line(&values[i]);
-        if (line == 0) continue;
-        EXPECT_EQ(line, i + 1);
-        ++known;
+    values([&](const void* v) { known += Value_Line(v) != 0; });
+    EXPECT_EQ(known, 0);
+}
+
+// Values read into local variables are kept by their address among the
+// latest 256 such values: an older one gives up its line, never to a wrong
+// one, and the values of the data blocks are not among them.
+TEST_F(ValueLines, LocalValuesKeepTheLatestLinesAndNeverAWrongOne)
+{
+    double locals[300];
+    Note_Value_Line(&SoilLayerTable.SoilCu(1), 7);
+    for (int i = 0; i < 300; ++i) Note_Value_Line(&locals[i], 1000 + i);
+    for (int i = 0; i < 300; ++i) {
+        const int line = Value_Line(&locals[i]);
+        EXPECT_TRUE(line == 0 || line == 1000 + i) << i;
+        if (i >= 300 - 256) {
+            EXPECT_EQ(line, 1000 + i) << i;
+        }
     }
-    EXPECT_GT(known, 4000);
-    for (int i = 39900; i < 40000; ++i) EXPECT_EQ(Value_Line(&values[i]), i + 1);
+    EXPECT_EQ(Value_Line(&locals[0]), 0);
+    EXPECT_EQ(Value_Line(&SoilLayerTable.SoilCu(1)), 7);
+    // A value noted again keeps one entry with its new line.
+    Note_Value_Line(&locals[299], 5);
+    EXPECT_EQ(Value_Line(&locals[299]), 5);
+    Note_Value_Line(&locals[299], 0);
+    EXPECT_EQ(Value_Line(&locals[299]), 0);
 }
 
 TEST_F(ValueLines, ErrorAboutAStoredValueNamesItsLineDuringAndAfterTheReader)

@@ -101,18 +101,28 @@ TEST_F(Rebar, UnrecognisedContinuationLineEndsTheRun)
     EXPECT_EQ(Next_Input_Line(), "Rebar in circle");
 }
 
-// A layout line that differs by a capital letter reads nothing more: the
-// section keeps its bars and its value lines are left to the next reader.
-TEST_F(Rebar, UnknownLayoutLineReadsNothingMore)
+// A line that should give the layout and is none of the layout lines (one
+// that differs by a capital letter) ends the run at that line with Input
+// Data Error 95, which names the lines it may hold; the section keeps its
+// bars and nothing after the line is read.
+TEST_F(Rebar, UnknownLayoutLineEndsTheRunAtThatLine)
 {
     Section(1).i_NumBars = 5;
     Section(1).b_RebarCircle = kTrue;
     Input(std::string(kNotSame) + "Rebar in Circle\n60000\n");
     Read_Rebar_Properties();
-    EXPECT_EQ(Status(), 0);
+    EXPECT_EQ(Status(), 195);
     EXPECT_EQ(Section(1).i_NumBars, 5);
     EXPECT_EQ(Section(1).b_RebarCircle, kTrue);
     EXPECT_EQ(Next_Input_Line(), "60000");
+    for (const std::string& text : {Report(), Messages()}) {
+        EXPECT_NE(text.find("**** Input Data Error No. 95 ****\n\nProblem:  The line \"Rebar in Circle\" of "
+                            "section 1 stands where the layout of its\n"),
+                  std::string::npos) << text;
+        EXPECT_NE(text.find("          Rebar in circle\n          Rebar in Rectangular Layout\n"
+                            "          Rebar in manual layout\n          Rebar in layout manual\n"),
+                  std::string::npos) << text;
+    }
 }
 
 // Bar counts beyond the 300 entries of the bar lists are refused before any

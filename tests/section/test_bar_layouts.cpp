@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Fibre_Test_Support.h"
+#include "data/AnalysisControl.h"
 #include "section/Bar_Layouts.h"
 
 using namespace quirn;
@@ -144,28 +145,48 @@ struct ErrorCase {
     std::vector<std::string> report;
 };
 
+// Each error keeps its number and the problem line of its Part, and says
+// which value is at fault, with its unit, and the rule it breaks, also where
+// the problem line does not fit the case (a diameter of zero, a cover of
+// zero, no bundles). SI lengths are shown in millimetres, as given.
 TEST_F(BarLayouts, CircleErrorsWithTheirTextsAndStatuses)
 {
     const std::vector<ErrorCase> cases = {
         {"bar wider than pile", 1.0, 3.0, 2.0, 8, 1, 239, kFalse,
          {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile diameter.",
+          "          The bar diameter is 0.200000E+01 in and the pile diameter is 0.100000E+01 in.",
+          "          The bar diameter must not be greater than the pile diameter.",
+          "Solution: Correct the pile geometry data.", ""}},
+        {"pile of no diameter", 0.0, 3.0, 1.0, 8, 1, 239, kFalse,
+         {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile diameter.",
+          "          The bar diameter is 0.100000E+01 in and the pile diameter is 0.000000E+00 in.",
+          "          The pile diameter must be greater than zero.",
           "Solution: Correct the pile geometry data.", ""}},
         {"no diameter", 0.0, 3.0, 0.0, 8, 1, 240, kFalse,
          {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile diameter is less than zero.",
+          "          The pile diameter is 0.000000E+00 in; it must be greater than zero.",
           "Solution: Correct the pile geometry data.", ""}},
         {"no cover", 24.0, 0.0, 1.0, 8, 1, 241, kTrue,
          {"**** Runtime Error No. 41 ****", "", "Problem:  Clear cover over rebar is less than zero.",
+          "          The clear cover over the bars is 0.000000E+00 in; it must be greater than zero.",
           "Solution: Correct pile geometry data.", ""}},
         {"no bundles", 24.0, 3.0, 1.0, 0, 1, 242, kTrue,
          {"**** Runtime Error No. 42 ****", "", "Problem:  Number of bar bundles is less than zero or greater than 300.",
+          "          The number of bundles (bar or strand positions) is 0; it must be from 1 to 300.",
           "Solution: Correct pile geometry data.", ""}},
         {"four per bundle", 24.0, 3.0, 1.0, 8, 4, 243, kTrue,
          {"**** Runtime Error No. 43 ****", "", "Problem:  Number of bars per bundle is less than zero or greater than 3.",
+          "          The number of bars per bundle is 4; it must be 1, 2 or 3.",
           "Solution: Correct pile geometry data.", ""}},
         {"cover fills the pile", 24.0, 12.0, 1.0, 8, 1, 244, kTrue,
          {"**** RUNTIME ERROR NO. 44 ****", "", "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+          "          The diameter of the circle of bar centres is -0.100000E+01 in: the pile diameter 0.240000E+02 in",
+          "          less the bar diameter 0.100000E+01 in and twice the clear cover 0.120000E+02 in.",
+          "          The clear cover must be less than 0.115000E+02 in, half of the pile diameter less the bar diameter.",
           "Solution: Correct pile geometry data.", ""}},
     };
+    const int units = AnalysisControl.IUNITS;
+    AnalysisControl.IUNITS = kUnitsUSCS;
     for (const ErrorCase& c : cases) {
         ASSERT_TRUE(Out(UNIT_REPORT).open_write(path_));
         RunState.i_Error_Code = 0;
@@ -179,6 +200,13 @@ TEST_F(BarLayouts, CircleErrorsWithTheirTextsAndStatuses)
             EXPECT_EQ(X(1), 99.0) << c.name << ": nothing placed";
         }
     }
+    // SI: the stored meters are shown as the millimetres of the input.
+    AnalysisControl.IUNITS = kUnitsSI;
+    ASSERT_TRUE(Out(UNIT_REPORT).open_write(path_));
+    double d = 0.025;
+    Position_Bars_Circle(X, Y, 0.9, -0.075, d, 8, 1, done);
+    EXPECT_EQ(Report_Lines()[3], "          The clear cover over the bars is -0.750000E+02 mm; it must be greater than zero.");
+    AnalysisControl.IUNITS = units;
 }
 
 TEST_F(BarLayouts, LaterErrorOfOneCallOverwritesTheStatus)
@@ -188,9 +216,9 @@ TEST_F(BarLayouts, LaterErrorOfOneCallOverwritesTheStatus)
     EXPECT_EQ(RunState.i_Error_Code, 242);
     EXPECT_EQ(done, kTrue);
     const std::vector<std::string> lines = Report_Lines();
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "**** Runtime Error No. 41 ****");
-    EXPECT_EQ(lines[5], "**** Runtime Error No. 42 ****");
+    EXPECT_EQ(lines[6], "**** Runtime Error No. 42 ****");
 }
 
 TEST_F(BarLayouts, RectangleErrors)
