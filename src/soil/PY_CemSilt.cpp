@@ -273,7 +273,7 @@ void Compute_PY_CemSilt(int& L)
                 return;
             }
             // 7., 8. Equivalent depth and the A and B coefficients.
-            s.zeq = PY_Equivalent_Depth(L, s.z, s.zb, 1.0e-8);
+            s.zeq = PY_Equivalent_Depth(L, s.z, s.zb);
             s.A = fn_Coef_at_Depth_Ratio(s.zeq, s.b, cyclic ? kACyclic : kAStatic, kRatios);
             s.B = fn_Coef_at_Depth_Ratio(s.zeq, s.b, cyclic ? kBCyclic : kBStatic, kRatios);
             // 9. Direction value and deflection.

@@ -198,7 +198,7 @@ void Compute_PY_APISand(int& L)
                 return;
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             const double alpha = 0.5 * phi;
             const double beta = 0.25 * kPi + 0.5 * phi;
             const double K0 = 0.4;

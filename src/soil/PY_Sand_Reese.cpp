@@ -298,7 +298,7 @@ void Compute_PY_Sand(int& L)
                 Kas = ct * (ct - r) / (ct + r);
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             const double tbm = std::tan(beta - phi);
             const double first = K0 * zeq * tphi * sbe / (std::cos(alpha) * tbm);
             const double third = K0 * zeq * tbe * (tphi * sbe - tal);

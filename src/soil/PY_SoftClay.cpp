@@ -202,7 +202,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             s.cyclic = cyclic;
             s.Xr = 6.0 * b * c / (b * gamma + J * c);
             if (s.Xr < 2.5 * b) s.Xr = 2.5 * b;
-            s.zeq = PY_Equivalent_Depth(L, z, zg, us ? 1.0e-8 : 2.54e-10);
+            s.zeq = PY_Equivalent_Depth(L, z, zg);
             const double Np_flat = gamma * s.zeq / c + 3.0 + J * s.zeq / b;
             double Np = Np_flat;
 

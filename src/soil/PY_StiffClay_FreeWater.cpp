@@ -170,7 +170,7 @@ void Compute_PY_StfClyBW(int& L)
                 e50 = e50_default[cls - 1];
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             StiffClayWaterCurve s;
             s.cyclic = cyclic;
             s.As = fn_As_Stiff_Clay(zeq / b);

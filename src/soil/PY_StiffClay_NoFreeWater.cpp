@@ -147,7 +147,7 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
                 }
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             double pct = (0.5 * zeq + 3.0 * b) * c + gamma * zeq * b;
             const double theta = PYCurveState.EffectiveSlope;
             const double t = std::fabs(theta);

@@ -333,8 +333,9 @@ void Compute_PY_WeakRock(int& L)
         if (Below_Limit(krm, 0.00005)) Record_Warning(-316);
         if (Above_Limit(krm, 0.0005)) Record_Warning(-317);
 
-        // Depth into rock: this layer and every rock layer directly above.
-        double Xr = z + 1.0e-8 - T.XLayerTop(L);
+        // Depth into rock: this layer and every rock layer directly above,
+        // from 1e-8 in (2.54e-10 m) at the layer top.
+        double Xr = z + From_US(1.0e-8, kMetersPerInch).In(us) - T.XLayerTop(L);
         for (int k = L - 1; k >= 1 && Is_Rock_Keyword(k); --k) Xr += T.XLayerBottom(k) - T.XLayerTop(k);
 
         double Eir = T.KLayerTop(L);
