@@ -2,6 +2,7 @@
 // nodal load tables, and the small dense solver of the pile-head system.
 #include <gtest/gtest.h>
 
+#include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
 
 #include <cmath>
@@ -87,6 +88,28 @@ TEST_F(NodalLoads, SoilMovementInterpolatedInsideItsProfileOnly)
     EXPECT_NEAR(PileNodeArrays.Ysoil_Node(5), 1.5, 1e-5);  // 40 in
     EXPECT_EQ(PileNodeArrays.Ysoil_Node(7), 0.0);    // 60 in: the last point's movement
     EXPECT_EQ(PileNodeArrays.Ysoil_Node(8), 0.0);    // below the profile
+}
+
+// Two profile points closer than 1e-5 in (2.54e-7 m) are a step, in both
+// unit systems: points 1e-6 m apart (3.9e-5 in) are not, and a node on the
+// first takes its movement, not the mean of the two.
+TEST_F(NodalLoads, SoilMovementStepIsTheSameLengthInBothUnitSystems)
+{
+    Elastic_Pile p;
+    p.length = 2.54;
+    p.increments = 10;
+    Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+    AnalysisControl.IUNITS = 2;
+    SoilMovementProfiles.i_SoilMovementPoints(3) = 3;
+    const double d[3] = {0.508, 0.508001, 1.524}, m[3] = {0.0254, 0.0762, 0.0};
+    for (int k = 1; k <= 3; ++k) {
+        SoilMovementProfiles.SoilMovementDepth(k, 3) = d[k - 1];
+        SoilMovementProfiles.SoilMovementValue(k, 3) = m[k - 1];
+    }
+    for (int i = 1; i <= 11; ++i) PileNodeArrays.X_Node(i) = 0.254 * (i - 1);
+    int n = 11, prof = 3;
+    Compute_Soil_Movement_at_Nodes(n, prof);
+    EXPECT_EQ(PileNodeArrays.Ysoil_Node(3), 0.0254);   // 0.508 m: on the first point
 }
 
 // Nodes computed as (i - 1) h that lie on profile points a few units in the
