@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../examples/Example_Runs.h"
+#include "Limit_Pile_Input.h"
 #include "Run_In_Child.h"
 
 using namespace quirn_test;
@@ -75,11 +76,8 @@ double Printed_Value(const std::string& report, const std::string& label)
 
 std::string Input(const Limit_Case& c, bool us)
 {
-    std::string text = Read_File(Fixture(us ? "e2e/fixtures/limit_pile_uscs.txt" : "e2e/fixtures/limit_pile_si.txt"));
-    text = Replace(text, "@DIAMETER@", us ? c.us_diameter : c.si_diameter);
-    text = Replace(text, "@DIAMETER@", us ? c.us_diameter : c.si_diameter);
-    text = Replace(text, "@SOIL@\n", us ? c.us_soil : c.si_soil);
-    return Replace(text, "@DEPTH@", us ? c.us_depth : c.si_depth);
+    return Limit_Pile_Input(us, us ? c.us_soil : c.si_soil, us ? c.us_depth : c.si_depth,
+                            us ? c.us_diameter : c.si_diameter);
 }
 
 class RoundValueOnLimit : public ::testing::TestWithParam<Limit_Case> {};

@@ -10,22 +10,16 @@
 #include <vector>
 
 #include "../examples/Example_Runs.h"
+#include "Limit_Pile_Input.h"
 #include "Run_In_Child.h"
 
 using namespace quirn_test;
 
 namespace {
 
-// The pile of the limit fixtures (24 in pipe, 40 ft; 609.6 mm, 12.192 m) in
-// the given soil, with a p-y curve at 5 ft (1.524 m).
-std::string Input(bool us, const std::string& soil)
-{
-    std::string text = Read_File(Fixture(us ? "e2e/fixtures/limit_pile_uscs.txt" : "e2e/fixtures/limit_pile_si.txt"));
-    text = Replace(text, "@DIAMETER@", us ? "24.0" : "609.6");
-    text = Replace(text, "@DIAMETER@", us ? "24.0" : "609.6");
-    text = Replace(text, "@SOIL@\n", soil);
-    return Replace(text, "@DEPTH@", us ? "5.0" : "1.524");
-}
+// The pile of the limit fixtures in the given soil, with a p-y curve at 5 ft
+// (1.524 m).
+std::string Input(bool us, const std::string& soil) { return Limit_Pile_Input(us, soil, us ? "5.0" : "1.524"); }
 
 // Two sand layers, the first from the pile head to 10 ft (3.048 m), the
 // second from `top` to 50 ft (15.24 m).

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../examples/Example_Runs.h"
+#include "Limit_Pile_Input.h"
 #include "Run_In_Child.h"
 
 using namespace quirn_test;
@@ -67,16 +68,8 @@ TEST(UnitSystemAgreement, LightApiSandGivesTheSameHeadDeflectionInBothUnitSystem
 
 namespace {
 
-// The pile of the limit fixtures (24 in pipe, 40 ft; 609.6 mm, 12.192 m)
-// under 10000 lb (44.482216152605 kN) at its free head, in the given soil.
-std::string Limit_Pile(bool us, const std::string& soil)
-{
-    std::string text = Read_File(Fixture(us ? "e2e/fixtures/limit_pile_uscs.txt" : "e2e/fixtures/limit_pile_si.txt"));
-    text = Replace(text, "@DIAMETER@", us ? "24.0" : "609.6");
-    text = Replace(text, "@DIAMETER@", us ? "24.0" : "609.6");
-    text = Replace(text, "@SOIL@\n", soil);
-    return Replace(text, "@DEPTH@", us ? "20.0" : "6.096");
-}
+// The pile of the limit fixtures in the given soil.
+std::string Limit_Pile(bool us, const std::string& soil) { return Limit_Pile_Input(us, soil, us ? "20.0" : "6.096"); }
 
 // A top layer from the pile head to 10.1 ft (3.07848 m; no node lies on the
 // interface, where the strength lookup has no value next to a layer without

@@ -111,7 +111,7 @@ TEST_F(Profiles, OutputDepthsSortedWithoutNearRepeats)
 }
 
 // Depths within 1e-6 ft (3.048e-7 m) of each other are one depth in both
-// unit systems: 5 m and 5.0000002 m are, 5 m and 5.0000005 m (1.6e-6 ft
+// unit systems: 5 m and 5.0000002 m are, 7 m and 7.0000005 m (1.6e-6 ft
 // apart) are not.
 TEST_F(Profiles, OutputDepthRepeatsAreTheSameLengthInBothUnitSystems)
 {
