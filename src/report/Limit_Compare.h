@@ -3,15 +3,16 @@
 // warning.
 //
 // A round value typed on a limit belongs to the band that the limit opens or
-// closes, in both unit systems. Exactly it reaches the comparison a few units
-// in the last place off: a strength in psf is divided by 144, a unit weight in
-// pcf by 1728, an SI value is the decimal of an exact conversion, an average
-// over layers sums rounded terms, and the limit itself is the nearest double
-// of its conversion. So a value within a relative 1e-12 of a limit is taken to
-// lie on it: far beyond that rounding (about 1e-16 a step), and far below the
-// precision of any soil or rock property. The slack also covers SI limits
-// converted with the tabulated 13-digit factor 6.894757293168 kPa per psi
-// (5e-14 from the exact one).
+// closes, in both unit systems. Such a value reaches the comparison a few
+// units in the last place away from the limit: a strength in psf is scaled by
+// 1/144, a unit weight in pcf by 1/1728, a rock strength goes to psf and back,
+// an SI value is the decimal of an exact conversion, an average over layers
+// sums rounded terms, and the limit itself is the nearest double of its
+// conversion. So a value within a relative 1e-12 of a limit lies on it: far
+// beyond that rounding (about 1e-16 a step), and far below the precision of
+// any soil or rock property. The slack also takes in SI values converted with
+// the tabulated 13-digit factor 6.894757293168 kPa per psi (5e-14 from the
+// exact one).
 #pragma once
 
 #include <algorithm>
