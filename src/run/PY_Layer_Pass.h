@@ -12,8 +12,8 @@ bool Layer_Criterion_Is(int L, const char* keyword);
 // The secant soil modulus of every node at or below the ground surface at the
 // start of a load case: 50000 psi, 344737.9 kPa in SI runs (one stiffness in
 // both unit systems). The p-y criteria replace it at the nodes of their
-// layers; a node of a layer without a criterion ("Frz Soil") keeps it, and so
-// does a node below the deepest layer.
+// layers; a node of a layer without a criterion ("Frz Soil") keeps it, and
+// the special analyses that solve before their first p-y pass start from it.
 double fn_Initial_Soil_Modulus();
 // One pass of the p-y criteria over every layer with nodes (solution mode),
 // the count of rock layers above starting from zero; false when a criterion
