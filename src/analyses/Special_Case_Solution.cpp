@@ -128,8 +128,9 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     // each node's initial modulus; the moduli left are those of the last pass,
     // and the count of rock layers above goes on from its value on entry.
     const int nl = Layers_In_Use();
+    const double initial_modulus = fn_Initial_Soil_Modulus();
     for (int i = 1; i <= N; ++i) {
-        A.Es_Node(i) = !Depth_Is_Above(A.Z_Node(i), S.rd_Ground_Surface_Depth) ? 50000.0 : 0.0;
+        A.Es_Node(i) = !Depth_Is_Above(A.Z_Node(i), S.rd_Ground_Surface_Depth) ? initial_modulus : 0.0;
         for (int L = 1; L <= nl; ++L) {
             if (SoilLayerTable.i_TopNodeInLayer(L) == 0 || !Layer_Criterion_Is(L, "Vuggy LS")) continue;
             S.i_Top_Node = SoilLayerTable.i_TopNodeInLayer(L);

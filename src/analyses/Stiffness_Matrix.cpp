@@ -53,8 +53,9 @@ double Group_Value(int k, int n, double x, int distribution)
     return v;
 }
 
-// Load case 1's loads with a zero shear or moment replaced by a small one,
-// so that both groups of cases have a load to scale.
+// Load case 1's loads with a zero shear or moment (below 1e-7 lb or in-lb, in
+// either unit system) replaced by a small one, so that both groups of cases
+// have a load to scale.
 void Substitute_Zero_Case_Loads(double& v0, double& m0)
 {
     SpecialAnalysisControl_Block& sc = SpecialAnalysisControl;
@@ -62,11 +63,11 @@ void Substitute_Zero_Case_Loads(double& v0, double& m0)
     m0 = sc.KmatrixCaseLoads(2);
     const int u = AnalysisControl.IUNITS;
     const bool us = u == AnalysisControl.i_USCS, si = u == AnalysisControl.i_SI;
-    if (std::fabs(v0) < 1.0e-7 && (us || si)) {
+    if (std::fabs(v0) < From_US(1.0e-7, kKNPerPound).In(us) && (us || si)) {
         v0 = From_US(10.0, kKNPerPound).In(us);
         sc.KmatrixCaseLoads(1) = v0;
     }
-    if (std::fabs(m0) < 1.0e-7 && (us || si)) {
+    if (std::fabs(m0) < From_US(1.0e-7, kKNmPerInchPound).In(us) && (us || si)) {
         m0 = From_US(1.0, kKNmPerInchPound).In(us);
         sc.KmatrixCaseLoads(2) = m0;
     }

@@ -3,6 +3,7 @@
 // notes on defaulted values and the depth warning of liquefied sands; then
 // the depth of the lowest layer against the pile tip, the unit-weight checks
 // and the summary table. Layer tops are made contiguous on the way.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "data/UserPYCurves.h"
 #include "echo/Echo_Sections.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
 
@@ -75,10 +77,14 @@ void K_Note(int L)
 void Liquefied_Depth_Warning(int L, bool hybrid)
 {
     OutUnit& rpt = Out(UNIT_REPORT);
-    const double d = SoilLayerTable.XLayerBottom(L) - PileSolutionScalars.rd_Ground_Surface_Depth;
+    const double bottom = SoilLayerTable.XLayerBottom(L), ground = PileSolutionScalars.rd_Ground_Surface_Depth;
+    const double d = bottom - ground;
+    // 6 m, in feet in US customary input; the depth is a difference of two
+    // depths, whose rounding scales with them.
+    const double scale = std::max(std::fabs(bottom), std::fabs(ground));
     bool deep = false;
-    if (US()) deep = d > 19.68503937007874;
-    else if (SI()) deep = d > 6.0;
+    if (US()) deep = Above_Limit(d, 19.68503937007874, scale);
+    else if (SI()) deep = Above_Limit(d, 6.0, scale);
     if (!deep) return;
     if (hybrid) {
         rpt << "   Warning: The depth of this layer is deeper than the recommended depth " << Endl;

@@ -10,6 +10,7 @@
 #include "data/SoilTypeTables.h"
 #include "echo/Echo_Sections.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "report/Report_Writers.h"
 #include "report/Unit_Factors.h"
 
@@ -93,10 +94,12 @@ void Check_One_Class(bool rock)
     // kN/m3 (the SI texts print them rounded).
     const Unit_Pair lo_limit = From_US(rock ? 50.0 : 20.0, kKNm3PerPcf);
     const Unit_Pair hi_limit = From_US(rock ? 150.0 : 140.0, kKNm3PerPcf);
+    // A value on a limit counts as outside.
+    const bool us = units == 1;
+    const bool low = At_Or_Below_Limit(r.min, lo_limit.In(us)), high = At_Or_Above_Limit(r.max, hi_limit.In(us));
 
     if (units == 1) {
-        const double lo = lo_limit.us, hi = hi_limit.us;
-        if (!(r.min <= lo || r.max >= hi)) return;
+        if (!(low || high)) return;
         const char* values = rock ? "Values entered for effective unit weight of rock were outside the limits of "
                                   : "Values entered for effective unit weights of soil were outside the limits of ";
         msg << Endl << heading << Endl << Endl << values << Endl;
@@ -104,12 +107,11 @@ void Check_One_Class(bool rock)
         msg << "This data may be erroneous. Please check your data." << Endl << Endl;
         rpt << Endl << heading << Endl << Endl << values << Endl;
         rpt << (rock ? "50 pcf to 150 pcf." : "20 pcf to 140 pcf.") << Endl << Endl;
-        if (r.min <= lo) Write_Extreme_Line("minimum", r.min_layer, r.min, " pcf");
-        if (r.max >= hi) Write_Extreme_Line("maximum", r.max_layer, r.max, " pcf");
+        if (low) Write_Extreme_Line("minimum", r.min_layer, r.min, " pcf");
+        if (high) Write_Extreme_Line("maximum", r.max_layer, r.max, " pcf");
         rpt << "This data may be erroneous. Please check your data." << Endl << Endl;
     } else if (units == 2) {
-        const double lo = lo_limit.si, hi = hi_limit.si;
-        if (!(r.min <= lo || r.max >= hi)) return;
+        if (!(low || high)) return;
         const char* limits = rock ? "7.9 kN/m3 to 23.6 kN/m3." : "3.15 kN/m3 to 22 kN/m3.";
         const char* rock_line = "Values entered for effective unit weight of rock were outside the limits of ";
         msg << Endl << heading << Endl << Endl;
@@ -122,8 +124,8 @@ void Check_One_Class(bool rock)
             << Endl;
         rpt << limits << Endl;
         rpt << "The input data may be erroneous. Please check your data." << Endl << Endl;
-        if (r.min <= lo) Write_Extreme_Line("minimum", r.min_layer, r.min, " kN/m3");
-        if (r.max >= hi) Write_Extreme_Line("maximum", r.max_layer, r.max, " kN/m3");
+        if (low) Write_Extreme_Line("minimum", r.min_layer, r.min, " kN/m3");
+        if (high) Write_Extreme_Line("maximum", r.max_layer, r.max, " kN/m3");
     } else if (units == 3) {
         for (OutUnit* u : {&msg, &rpt}) {
             *u << Endl << "**** Warning ****" << Endl << Endl;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
@@ -18,6 +19,7 @@
 #include "input/Input_Value_Lines.h"
 #include "input/Section_Input.h"
 #include "report/File_Units.h"
+#include "report/Unit_Factors.h"
 #include "run/Error_Stop.h"
 
 namespace quirn {
@@ -195,7 +197,9 @@ void Read_PY_Output_Depths()
     }
 
     // Ascending depths (whole records exchanged), then near repeats dropped:
-    // the first of each group of depths within 1.0e-6 stays.
+    // the first of each group of depths within 1.0e-6 ft (3.048e-7 m; the
+    // depths are still in the input unit) stays.
+    const double repeat = From_US(1.0e-6, 12.0 * kMetersPerInch).In(AnalysisControl.IUNITS != AnalysisControl.i_SI);
     int n = std::min(od.i_Number_of_PY_Depths, kMaxPYDepths);
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -206,7 +210,7 @@ void Read_PY_Output_Depths()
     for (int i = 1; i <= n; ++i) {
         int j = i + 1;
         while (j <= n) {
-            if (std::fabs(od.PY_Output_Record(j).rd_PY_Depth - od.PY_Output_Record(i).rd_PY_Depth) < 1.0e-6) {
+            if (std::fabs(od.PY_Output_Record(j).rd_PY_Depth - od.PY_Output_Record(i).rd_PY_Depth) < repeat) {
                 for (int k = j; k < n; ++k) {
                     od.PY_Output_Record(k).rd_PY_Depth = od.PY_Output_Record(k + 1).rd_PY_Depth;
                     Copy_Value_Line(&od.PY_Output_Record(k).rd_PY_Depth, &od.PY_Output_Record(k + 1).rd_PY_Depth);

@@ -3,7 +3,10 @@
 // values at the layer top (row 2L-1) and bottom (row 2L), whose items depend
 // on the soil keyword. "User p-y" layers give a curve of points per row.
 // Values are stored in the units of the input; nothing is scaled here.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "input/Input_Value_Lines.h"
 #include "input/Value_Rules.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/Soil_Type_Names.h"
 
@@ -92,11 +96,29 @@ const char* Broken_Rule(double v, Rule rule)
     return nullptr;
 }
 
+// The value of an Input Data Error 36 in exponent form, with six digits or
+// as many more as it takes for the number shown to break the rule itself:
+// 1.0000001E+10 beside the limit 1.0E+10 is not shown as 0.100000E+11. A
+// value that breaks no rule of its own (the text is another check's) keeps
+// six digits.
+std::string Shown_Value(double v, Rule rule, const char* broken, char mark)
+{
+    if (broken != nullptr) {
+        for (int d = 6; d <= 17; ++d) {
+            const double shown = std::strtod(Format_E(v, 0, d).c_str(), nullptr);
+            const char* shown_breaks = Broken_Rule(shown, rule);
+            if (shown_breaks != nullptr && std::strcmp(shown_breaks, broken) == 0) return Format_E(v, 0, d, mark);
+        }
+    }
+    return Strip_Blanks(Format_E(v, 16, 6, mark));
+}
+
 // Input Data Error 36: a property of a layer row that no p-y criterion can
 // use, with the rule it breaks; the Location names its line (and a second
 // value's line, when the rule concerns two rows).
 void Report_Bad_Property(int L, int r, const std::string& keyword, const char* name, const double* value,
-                         const std::string& rule_text, const void* second = nullptr)
+                         const std::string& rule_text, const void* second = nullptr, Rule rule = Rule::Any,
+                         const char* broken = nullptr)
 {
     const char* where = (r % 2 == 1) ? "top" : "bottom";
     Point_Input_Error_At(value, second);
@@ -104,7 +126,7 @@ void Report_Bad_Property(int L, int r, const std::string& keyword, const char* n
         OutUnit& u = Out(unit);
         u << Endl << Endl << "**** Input Data Error No. 36 ****" << Endl << Endl
           << "Problem:  The " << name << " at the " << where << " of soil layer " << I(L) << " (" << keyword
-          << ") is " << Strip_Blanks(Format_E(*value, 16, 6, u.mark())) << "." << Endl
+          << ") is " << Shown_Value(*value, rule, broken, u.mark()) << "." << Endl
           << "          " << rule_text << "." << Endl
           << "Solution: Correct the properties of soil layer " << I(L) << "." << Endl << Endl;
     }
@@ -240,7 +262,7 @@ bool Check_Layer_Properties(int L, const std::string& name)
         for (const PropertyCheck& c : Property_Checks(name, r, k)) {
             const char* broken = Broken_Rule(*c.value, c.rule);
             if (broken == nullptr) continue;
-            Report_Bad_Property(L, r, name, c.name, c.value, broken);
+            Report_Bad_Property(L, r, name, c.name, c.value, broken, nullptr, c.rule, broken);
             return false;
         }
     }
@@ -362,8 +384,9 @@ void Report_Bad_Layer_Depths(int L, const char* problem, bool with_layer_above =
 // metres and rounded to two decimals is off by at most 0.005 m (0.2 in) or
 // 0.005 ft (0.06 in), so two such writings of one depth differ by less than
 // 0.25 in (0.00635 m, 0.0208 ft), the same physical length in both unit
-// systems. Closing it keeps every layer's bottom below its top, which is
-// checked after the top is moved.
+// systems; a difference of exactly 0.25 in is closed in both, whatever the
+// rounding of the two depths written. Closing it keeps every layer's bottom
+// below its top, which is checked after the top is moved.
 double Rounding_Tolerance()
 {
     return (AnalysisControl.IUNITS == kUnitsSI) ? 0.00635 : 0.25 / 12.0;
@@ -385,7 +408,8 @@ bool Check_Layer_Depths(int L)
     }
     if (L > 1) {
         const double above = T.XLayerBottom(L - 1);
-        if (std::fabs(top - above) > Rounding_Tolerance()) {
+        const double scale = std::max(std::fabs(top), std::fabs(above));
+        if (Above_Limit(std::fabs(top - above), Rounding_Tolerance(), scale)) {
             Report_Bad_Layer_Depths(L, top > above ? "starts below the bottom of the layer above it (a gap)."
                                                    : "starts above the bottom of the layer above it (an overlap).",
                                     true);

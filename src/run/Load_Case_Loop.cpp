@@ -288,8 +288,9 @@ bool Set_Up_Case(int lc, double saved_length)
     }
 
     // Initial soil moduli: soil acts at and below the ground surface.
+    const double initial_modulus = fn_Initial_Soil_Modulus();
     for (int i = 1; i <= N; ++i)
-        A.Es_Node(i) = !Depth_Is_Above(A.Z_Node(i), S.rd_Ground_Surface_Depth) ? 50000.0 : 0.0;
+        A.Es_Node(i) = !Depth_Is_Above(A.Z_Node(i), S.rd_Ground_Surface_Depth) ? initial_modulus : 0.0;
     // Vuggy limestone and massive rock set their initial moduli from the start.
     int nl = Layers_In_Use();
     for (int L = 1; L <= nl; ++L) {

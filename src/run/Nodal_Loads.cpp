@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
 #include "data/DistributedLoadProfiles.h"
 #include "data/LRFDInput.h"
@@ -16,6 +17,7 @@
 #include "data/SoilMovementProfiles.h"
 #include "data/UnitLabels.h"
 #include "report/File_Units.h"
+#include "report/Unit_Factors.h"
 #include "run/Depth_Compare.h"
 
 namespace quirn {
@@ -95,6 +97,8 @@ void Compute_Soil_Movement_at_Nodes(int& n, int& profile)
     // A node on a profile point (within the depth tolerance) takes the
     // point's movement: on the first or last point it is inside the profile,
     // and on a point shared by two segments the segment above decides.
+    // Two points closer than 1e-5 in (2.54e-7 m) are a step of the profile.
+    const double step = From_US(1.0e-5, kMetersPerInch).In(AnalysisControl.IUNITS != AnalysisControl.i_SI);
     int k = 2;
     for (int i = 1; i <= n; ++i) {
         double x = PileNodeArrays.X_Node(i);
@@ -110,7 +114,7 @@ void Compute_Soil_Movement_at_Nodes(int& n, int& profile)
         while (k < np && Depth_Is_Below(x, M.SoilMovementDepth(k, profile))) ++k;
         double d1 = M.SoilMovementDepth(k - 1, profile), d2 = M.SoilMovementDepth(k, profile);
         double m1 = M.SoilMovementValue(k - 1, profile), m2 = M.SoilMovementValue(k, profile);
-        if (std::fabs(d2 - d1) < 1.0e-5) {
+        if (std::fabs(d2 - d1) < step) {
             PileNodeArrays.Ysoil_Node(i) = (m1 + m2) / 2.0;
         } else {
             // Within the segment: a node within the tolerance outside its

@@ -1,6 +1,6 @@
 // The soil layers as the solution loops walk them: the layers in use, the p-y
-// criterion keyword of a layer, and one pass of the criteria over the layers
-// that hold nodes.
+// criterion keyword of a layer, the soil modulus a load case starts from, and
+// one pass of the criteria over the layers that hold nodes.
 #pragma once
 
 namespace quirn {
@@ -9,6 +9,12 @@ namespace quirn {
 int Layers_In_Use();
 // True when layer L has the p-y criterion of the given keyword ("Vuggy LS").
 bool Layer_Criterion_Is(int L, const char* keyword);
+// The secant soil modulus of every node at or below the ground surface at the
+// start of a load case: 50000 psi, 344737.9 kPa in SI runs (one stiffness in
+// both unit systems). The p-y criteria replace it at the nodes of their
+// layers; a node of a layer without a criterion ("Frz Soil") keeps it, and
+// the special analyses that solve before their first p-y pass start from it.
+double fn_Initial_Soil_Modulus();
 // One pass of the p-y criteria over every layer with nodes (solution mode),
 // the count of rock layers above starting from zero; false when a criterion
 // left a run-ending status.

@@ -5,12 +5,14 @@
 
 #include <cmath>
 
+#include "data/AnalysisControl.h"
 #include "data/PYCurveState.h"
 #include "data/PileNodeArrays.h"
 #include "data/PilePropertyPoints.h"
 #include "data/PileSectionRecords.h"
 #include "data/PileSolutionScalars.h"
 #include "data/SoilLayerTable.h"
+#include "report/Unit_Factors.h"
 #include "run/Depth_Compare.h"
 
 namespace quirn {
@@ -20,12 +22,16 @@ namespace {
 const double kPi = 3.14159265358979323846;
 
 // True when the section's area and inertia agree with a shape formula at both
-// ends within 1e-6.
+// ends within 1e-6 in^2 and 1e-6 in^4 (the same area and moment of inertia in
+// SI units, m^2 and m^4).
 bool Shape_Matches(double a_top, double a_formula_top, double i_top, double i_formula_top,
                    double a_bot, double a_formula_bot, double i_bot, double i_formula_bot)
 {
-    return std::fabs(a_top - a_formula_top) <= 1e-6 && std::fabs(i_top - i_formula_top) <= 1e-6 &&
-           std::fabs(a_bot - a_formula_bot) <= 1e-6 && std::fabs(i_bot - i_formula_bot) <= 1e-6;
+    const bool us = AnalysisControl.IUNITS != AnalysisControl.i_SI;
+    const double a_tol = From_US(1.0e-6, kMetersPerInch * kMetersPerInch).In(us);
+    const double i_tol = From_US(1.0e-6, kMetersPerInch * kMetersPerInch * kMetersPerInch * kMetersPerInch).In(us);
+    return std::fabs(a_top - a_formula_top) <= a_tol && std::fabs(i_top - i_formula_top) <= i_tol &&
+           std::fabs(a_bot - a_formula_bot) <= a_tol && std::fabs(i_bot - i_formula_bot) <= i_tol;
 }
 
 // Value at x of the line through (x1, v1) and (x2, v2).

@@ -12,6 +12,7 @@
 #include "data/SoilLayerTable.h"
 #include "input/Free_Format.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/Rock_Lookups.h"
@@ -305,7 +306,7 @@ double fn_Nu_at_Depth_X(double& depth, int& L)
                         "Interpolated value of Poisson's ratio = ", nu, SoilLayerTable.SoilNu, L);
         return 0.0;
     }
-    if (nu >= 0.5) {
+    if (At_Or_Above_Limit(nu, 0.5)) {
         Write_Bad_Value(86,
                         "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer " +
                             std::to_string(L) + ".",

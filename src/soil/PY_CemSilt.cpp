@@ -41,11 +41,9 @@ const double kBCyclic[10] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.7, 0.55, 0.55
 // and below the water table is 12.225 kN/m3, the same in both unit systems.
 double Default_k(double c, double phi_deg, double gamma, bool us, bool cyclic)
 {
-    int band = c < kStrength1000Psf.In(us) ? 0 : c < kStrength2000Psf.In(us) ? 1
-               : c < kStrength4000Psf.In(us) ? 2 : 3;
-    double kc = kClayDefaultK[cyclic][band].In(us);
-    const bool above = gamma > kCemSiltWaterTableUnitWeight.In(us);
-    int pb = phi_deg <= 30.0 ? 0 : phi_deg <= 36.0 ? 1 : 2;
+    double kc = kClayDefaultK[cyclic][Clay_Strength_Band(c, us)].In(us);
+    const bool above = Above_Limit(gamma, kCemSiltWaterTableUnitWeight.In(us));
+    int pb = At_Or_Below_Limit(phi_deg, 30.0) ? 0 : At_Or_Below_Limit(phi_deg, 36.0) ? 1 : 2;
     double kphi = (above ? kCemSiltFrictionKAboveWater : kCemSiltFrictionKBelowWater)[pb].In(us);
     return kc + kphi;
 }
@@ -353,7 +351,7 @@ void Compute_PY_CemSilt(int& L)
                 return;
             }
             // 7., 8. Equivalent depth and the A and B coefficients.
-            s.zeq = PY_Equivalent_Depth(L, s.z, s.zb, 1.0e-8);
+            s.zeq = PY_Equivalent_Depth(L, s.z, s.zb);
             s.A = fn_Coef_at_Depth_Ratio(s.zeq, s.b, cyclic ? kACyclic : kAStatic, kRatios);
             s.B = fn_Coef_at_Depth_Ratio(s.zeq, s.b, cyclic ? kBCyclic : kBStatic, kRatios);
             // 9. Direction value and deflection.

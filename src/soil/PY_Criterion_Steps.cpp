@@ -14,6 +14,7 @@
 #include "data/SoilLayerTable.h"
 #include "input/Free_Format.h"
 #include "report/File_Units.h"
+#include "report/Unit_Factors.h"
 #include "run/Nodal_Loads.h"
 #include "run/Pile_Nodes.h"
 #include "soil/PY_Criteria.h"
@@ -52,8 +53,9 @@ double PY_Point_Gamma(double z)
     return gamma;
 }
 
-double PY_Equivalent_Depth(int L, double z, double zg, double tol)
+double PY_Equivalent_Depth(int L, double z, double zg)
 {
+    const double tol = From_US(1.0e-8, kMetersPerInch).In(PY_US_Units());
     double zeq;
     if (L == 1 || PYCurveState.i_RockLayersAbove > 0) {
         zeq = zg;

@@ -29,10 +29,10 @@ double PY_Point_Width(double x);
 // the unit weight of the curve (rd_PY_Avg_Gamma); test the error code after.
 double PY_Point_Gamma(double z);
 // Equivalent depth below the ground surface of a point of layer L at depth z
-// (true depth zg below rock-type layers and in layer 1). tol is the depth by
-// which a layer bottom may lie above the pile head before the first layer's
-// top is used as the reference.
-double PY_Equivalent_Depth(int L, double z, double zg, double tol);
+// (true depth zg below rock-type layers and in layer 1). When the first or
+// second layer ends above the pile head by more than 1e-8 in (2.54e-10 m),
+// the first layer's top is the reference.
+double PY_Equivalent_Depth(int L, double z, double zg);
 // Subgrade modulus of layer L at depth z, linear between the values given
 // at the layer's top and bottom (KLayerTop, KLayerBottom).
 double PY_Layer_Subgrade_Modulus(int L, double z);

@@ -13,6 +13,7 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "report/Report_Writers.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
@@ -166,8 +167,8 @@ void Compute_PY_HyLiqSnd(int& L)
         const bool sr_from_N = T.SoilResidualSu(r1) <= 0.0 && T.SoilResidualSu(r2) <= 0.0;
         double Sr;  // kPa
         if (sr_from_N) {
-            if (N < 5.0) Sr = 0.0;
-            else if (N <= 16.0) Sr = Residual_Strength_Psf(N) * kKPaPerPsf;
+            if (Below_Limit(N, 5.0)) Sr = 0.0;
+            else if (At_Or_Below_Limit(N, 16.0)) Sr = Residual_Strength_Psf(N) * kKPaPerPsf;
             else Sr = kSrAbove16;
         } else {
             const double v = T.SoilResidualSu(r1) + f * (T.SoilResidualSu(r2) - T.SoilResidualSu(r1));
@@ -193,7 +194,7 @@ void Compute_PY_HyLiqSnd(int& L)
         s.y50 = 2.5 * e50 * bm;
         s.yu_res = 8.0 * s.y50;
         // Dilative curve.
-        s.Pd = bm < 0.3 ? bm / 0.3 * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
+        s.Pd = Below_Limit(bm, 0.3) ? bm / 0.3 * 1.0128636155181834 : 3.81 * std::log(bm) + 5.6;
         s.r = Rollins_Coefficients(Rollins_Normalized_Depth(L, zg_m, gamma_kN));
         const bool limited = s.r.P150 >= 15.0;
         s.Pu_dil = s.Pd * (limited ? 15.0 : s.r.P150);
@@ -287,7 +288,7 @@ void Compute_PY_HyLiqSnd(int& L)
                        : "by 10 kN/cu. m., as recommended by Rollins, et al. (2005)")
                 << Endl << Endl;
         }
-        if (s.r.zn > 6.0) {
+        if (Above_Limit(s.r.zn, 6.0)) {
             rpt << "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth " << Endl
                 << (us ? "of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)"
                        : "of 6.0 meters recommended by Rollins, et al. (2005)")

@@ -13,6 +13,7 @@
 #include "data/SoilLayerTable.h"
 #include "input/Free_Format.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
@@ -64,7 +65,7 @@ void Compute_PY_KSLoess(int& L)
     const bool us = PY_US_Units();
     const double N = PileSolutionScalars.rd_NumberOfCycles;
 
-    if (std::fabs(N) > 10.1) {
+    if (Above_Limit(std::fabs(N), 10.1)) {
         Point_Input_Error_At(&PileSolutionScalars.rd_NumberOfCycles);
         Write_Input_Error_70(L, N);
         return;
@@ -95,7 +96,7 @@ void Compute_PY_KSLoess(int& L)
         // 1 once reached (at one pile width), so it never raises the
         // resistance and meets the full value without a step.
         double f = zg / (2.0 * b) + 0.5;
-        if (f > 1.0) f = 1.0;
+        if (!Below_Limit(f, 1.0)) f = 1.0;
         const bool shallow = f < 1.0;
         const double qc_adj = qc * f;
         const double pu0 = kConeFactor * qc_adj;

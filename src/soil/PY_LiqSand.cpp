@@ -12,6 +12,7 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "report/Report_Writers.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
@@ -72,7 +73,7 @@ void Write_Block(int L, double z, double zg, double b, double bm, double gamma, 
         rpt << "The depth of the p-y curve was equated to the initial vertical stress divided " << Endl
             << "by 10 kN/m3, as recommended by Rollins, et al. (2005)" << Endl;
     }
-    if (s.r.zn > 6.0) {
+    if (Above_Limit(s.r.zn, 6.0)) {
         rpt << "NOTE: The normalized depth of the p-y curve is deeper than the depth of " << Endl
             << "6.0 meters recommended by Rollins, et al. (2005)" << Endl;
     }
@@ -104,7 +105,7 @@ void Compute_PY_LiqSand(int& L)
         s.us = PY_US_Units();
         const double to_m = s.us ? kMetersPerInch : 1.0;
         const double bm = b * to_m;
-        s.Pd = bm <= 0.3 ? bm / 0.3 : 3.81 * std::log(bm) + 5.6;
+        s.Pd = At_Or_Below_Limit(bm, 0.3) ? bm / 0.3 : 3.81 * std::log(bm) + 5.6;
         s.r = Rollins_Coefficients(Rollins_Normalized_Depth(L, zg * to_m, s.us ? gamma * kKNm3PerPci : gamma));
         const bool limited = s.r.P150 >= kPLimit;
         const double P = limited ? kPLimit : s.r.P150;

@@ -277,10 +277,10 @@ void Compute_PY_MassRock(int& L)
 
         if (m.Erm > 0.0) {
             const double r = m.Erm / m.qu;
-            if (r < 10.0 || r > 350.0) Record_Warning(-330);
+            if (Below_Limit(r, 10.0) || Above_Limit(r, 350.0)) Record_Warning(-330);
         } else {
             const double r = m.Ei / m.qu;
-            if (r < 75.0 || r > 350.0) Record_Warning(-331);
+            if (Below_Limit(r, 75.0) || Above_Limit(r, 350.0)) Record_Warning(-331);
         }
         if (!(m.Ei > 0.0) && !(m.Erm > 0.0)) {
             Write_Input_Error_82();

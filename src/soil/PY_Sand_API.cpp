@@ -107,15 +107,16 @@ double fn_Default_k_Sand(double& phi, double& gamma, int& unit_code)
     }
     if (unit_code != kUnitsUSCS && unit_code != kUnitsSI) return 0.0;
     const double phi_d = phi * 180.0 / kPi;
-    const bool light = gamma <= kLightSandUnitWeight.In(unit_code == kUnitsUSCS);
+    const bool light = At_Or_Below_Limit(gamma, kLightSandUnitWeight.In(unit_code == kUnitsUSCS));
+    const bool lower = Below_Limit(phi_d, 27.6423), middle = At_Or_Below_Limit(phi_d, 45.0);
     double k;
     if (light) {
-        if (phi_d < 27.6423) k = 10.206825192482938 * phi_d / 27.6423;
-        else if (phi_d <= 45.0) k = ((0.0166 * phi_d - 1.55262) * phi_d + 58.42955) * phi_d - 769.18353;
+        if (lower) k = 10.206825192482938 * phi_d / 27.6423;
+        else if (middle) k = ((0.0166 * phi_d - 1.55262) * phi_d + 58.42955) * phi_d - 769.18353;
         else k = 228.76572;
     } else {
-        if (phi_d < 27.6423) k = 10.206780684071944 * phi_d / 27.6423;
-        else if (phi_d <= 45.0) k = (0.4168 * phi_d - 8.1254) * phi_d - 83.664;
+        if (lower) k = 10.206780684071944 * phi_d / 27.6423;
+        else if (middle) k = (0.4168 * phi_d - 8.1254) * phi_d - 83.664;
         else k = 394.713;
     }
     return unit_code == kUnitsSI ? k * kKNm3PerPci : k;
@@ -175,7 +176,7 @@ void Compute_PY_APISand(int& L)
             PY_Point_Multipliers(z, pm, ym);
 
             int warnings = 0;
-            if (phi_deg < 20.0 || phi_deg > 48.0) {
+            if (Below_Limit(phi_deg, 20.0) || Above_Limit(phi_deg, 48.0)) {
                 Record_Warning(-303);
                 warnings |= kWarnFriction;
             }
@@ -185,7 +186,7 @@ void Compute_PY_APISand(int& L)
                 T.KLayerBottom(L) = 0.0;
                 default_k = true;
                 warnings |= kDefaultK;
-                if (phi_deg < 29.0 || phi_deg > 41.0) {
+                if (Below_Limit(phi_deg, 29.0) || Above_Limit(phi_deg, 41.0)) {
                     Record_Warning(-3030);
                     warnings |= kWarnDefaultK;
                 }
@@ -197,7 +198,7 @@ void Compute_PY_APISand(int& L)
                 return;
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             const double alpha = 0.5 * phi;
             const double beta = 0.25 * kPi + 0.5 * phi;
             const double K0 = 0.4;

@@ -13,6 +13,7 @@
 #include "data/RunState.h"
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
+#include "report/Limit_Compare.h"
 #include "run/Error_Stop.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
@@ -262,11 +263,11 @@ void Compute_PY_Sand(int& L)
                 Write_Input_Error_8();
                 return;
             }
-            if (phi_deg < 20.0 || phi_deg > 48.0) {
+            if (Below_Limit(phi_deg, 20.0) || Above_Limit(phi_deg, 48.0)) {
                 Write_Friction_Warning();
                 warnings |= kWarnFriction;
             }
-            if (default_k && (phi_deg < 29.0 || phi_deg > 41.0)) {
+            if (default_k && (Below_Limit(phi_deg, 29.0) || Above_Limit(phi_deg, 41.0))) {
                 Record_Warning(-3020);
                 warnings |= kWarnDefaultK;
             }
@@ -297,7 +298,7 @@ void Compute_PY_Sand(int& L)
                 Kas = ct * (ct - r) / (ct + r);
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             const double tbm = std::tan(beta - phi);
             const double first = K0 * zeq * tphi * sbe / (std::cos(alpha) * tbm);
             const double third = K0 * zeq * tbe * (tphi * sbe - tal);

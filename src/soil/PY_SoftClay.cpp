@@ -63,9 +63,9 @@ bool Default_E50_Soft_Clay(double c, double& e50)
     const double b1 = kStrength500Psf.In(us);
     const double b2 = kStrength1000Psf.In(us);
     const double b4 = kStrength4000Psf.In(us);
-    if (c < b1) e50 = 0.02;
-    else if (c < b2) e50 = 0.01;
-    else if (c < b4) e50 = 0.005;
+    if (Below_Limit(c, b1)) e50 = 0.02;
+    else if (Below_Limit(c, b2)) e50 = 0.01;
+    else if (Below_Limit(c, b4)) e50 = 0.005;
     else e50 = 0.004;
     return true;
 }
@@ -185,8 +185,9 @@ void Compute_Soft_Clay(int L, bool with_J)
             };
             if (!with_J && !look_up_e50()) return;
             if (!at_interface) {
-                if (us && c > kStrength1250Psf.us) Record_Warning(-3041);
-                if (!us && AnalysisControl.IUNITS == kUnitsSI && c > kStrength1250Psf.si) Record_Warning(-3042);
+                if (us && Above_Limit(c, kStrength1250Psf.us)) Record_Warning(-3041);
+                if (!us && AnalysisControl.IUNITS == kUnitsSI && Above_Limit(c, kStrength1250Psf.si))
+                    Record_Warning(-3042);
             }
             // A negative strength is refused at the first point too.
             if (c < 1.0e-10 && (i != top || c < 0.0)) {
@@ -203,7 +204,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             // none) has the transition depth of the lower bound 2.5 b.
             s.Xr = c > 0.0 ? 6.0 * b * c / (b * gamma + J * c) : 0.0;
             if (s.Xr < 2.5 * b) s.Xr = 2.5 * b;
-            s.zeq = PY_Equivalent_Depth(L, z, zg, us ? 1.0e-8 : 2.54e-10);
+            s.zeq = PY_Equivalent_Depth(L, z, zg);
             const double Np_flat = gamma * s.zeq / c + 3.0 + J * s.zeq / b;
             double Np = Np_flat;
             // Without strength the bearing factor is unbounded (or 0 / 0 at

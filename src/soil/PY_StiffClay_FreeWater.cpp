@@ -68,10 +68,7 @@ int Strength_Class(double c)
     int units = AnalysisControl.IUNITS;
     if (std::isnan(c) || (units != kUnitsUSCS && units != kUnitsSI)) return 0;
     const bool us = units == kUnitsUSCS;
-    if (c < kStrength1000Psf.In(us)) return 1;
-    if (c < kStrength2000Psf.In(us)) return 2;
-    if (c < kStrength4000Psf.In(us)) return 3;
-    return 4;
+    return Clay_Strength_Band(c, us) + 1;
 }
 
 void Write_Input_Error_14()
@@ -141,10 +138,10 @@ void Compute_PY_StfClyBW(int& L)
                 return;
             }
             if (!at_interface) {
-                if (us && c < kStrength500Psf.us) Record_Warning(-3051);
-                if (us && c > kStrength8000Psf.us) Record_Warning(-3052);
-                if (si && c < kStrength500Psf.si) Record_Warning(-3053);
-                if (si && c > kStrength8000Psf.si) Record_Warning(-3054);
+                if (us && Below_Limit(c, kStrength500Psf.us)) Record_Warning(-3051);
+                if (us && Above_Limit(c, kStrength8000Psf.us)) Record_Warning(-3052);
+                if (si && Below_Limit(c, kStrength500Psf.si)) Record_Warning(-3053);
+                if (si && Above_Limit(c, kStrength8000Psf.si)) Record_Warning(-3054);
             }
 
             double gamma = PY_Point_Gamma(z);
@@ -173,7 +170,7 @@ void Compute_PY_StfClyBW(int& L)
                 e50 = e50_default[cls - 1];
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             StiffClayWaterCurve s;
             s.cyclic = cyclic;
             s.As = fn_As_Stiff_Clay(zeq / b);

@@ -52,10 +52,7 @@ int Strength_Class(double c)
     int units = AnalysisControl.IUNITS;
     if (std::isnan(c) || (units != kUnitsUSCS && units != kUnitsSI)) return 0;
     const bool us = units == kUnitsUSCS;
-    if (c < kStrength1000Psf.In(us)) return 1;
-    if (c < kStrength2000Psf.In(us)) return 2;
-    if (c < kStrength4000Psf.In(us)) return 3;
-    return 4;
+    return Clay_Strength_Band(c, us) + 1;
 }
 
 void Write_Input_Error_13(bool with_k)
@@ -120,10 +117,10 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
             }
             if (!at_interface) {
                 const int base = with_k ? 3261 : 3061;
-                if (us && c < kStrength500Psf.us) Record_Warning(-base);
-                if (us && c > kStrength8000Psf.us) Record_Warning(-(base + 1));
-                if (si && c < kStrength500Psf.si) Record_Warning(-(base + 2));
-                if (si && c > kStrength8000Psf.si) Record_Warning(-(base + 3));
+                if (us && Below_Limit(c, kStrength500Psf.us)) Record_Warning(-base);
+                if (us && Above_Limit(c, kStrength8000Psf.us)) Record_Warning(-(base + 1));
+                if (si && Below_Limit(c, kStrength500Psf.si)) Record_Warning(-(base + 2));
+                if (si && Above_Limit(c, kStrength8000Psf.si)) Record_Warning(-(base + 3));
             }
             if (L == 1) {
                 fn_Avg_Cu_to_Depth_X(z);
@@ -150,7 +147,7 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
                 }
             }
 
-            const double zeq = PY_Equivalent_Depth(L, z, zg, 1.0e-8);
+            const double zeq = PY_Equivalent_Depth(L, z, zg);
             double pct = (0.5 * zeq + 3.0 * b) * c + gamma * zeq * b;
             const double theta = PYCurveState.EffectiveSlope;
             const double t = std::fabs(theta);

@@ -77,7 +77,8 @@ void Compute_PY_VuggyLS(int& L)
         // (qu 1000 to 2500 psi); the node at the layer top may carry the
         // strength of the layer above and is not judged.
         if (Depth_Is_Below(z, SoilLayerTable.XLayerTop(L))) {
-            const bool outside = cr < kVuggyLowShearStrength.In(us) || 2.0 * cr > kVuggyHighStrength.In(us);
+            const bool outside =
+                Below_Limit(cr, kVuggyLowShearStrength.In(us)) || Above_Limit(2.0 * cr, kVuggyHighStrength.In(us));
             if (outside) Record_Warning(-308);
         }
 

@@ -297,11 +297,11 @@ void Compute_PY_WeakRock(int& L)
         // speak of in either unit system.
         if (!Is_True(b_AtNode)) {
             if (us) {
-                if (qu < kWeakRockLowStrength.us) Record_Warning(-3071);
-                if (qu > kWeakRockHighStrength.us) Record_Warning(-3072);
+                if (Below_Limit(qu, kWeakRockLowStrength.us)) Record_Warning(-3071);
+                if (Above_Limit(qu, kWeakRockHighStrength.us)) Record_Warning(-3072);
             } else {
-                if (qu < kWeakRockLowStrength.si) Record_Warning(-3073);
-                if (qu > kWeakRockHighStrength.si) Record_Warning(-3074);
+                if (Below_Limit(qu, kWeakRockLowStrength.si)) Record_Warning(-3073);
+                if (Above_Limit(qu, kWeakRockHighStrength.si)) Record_Warning(-3074);
             }
             if (qu <= 0.0) {
                 Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);
@@ -325,16 +325,17 @@ void Compute_PY_WeakRock(int& L)
 
         const double krm = fn_krm_at_Depth_X(z, L);
         if (RunState.i_Error_Code > 0) return;
-        if (krm <= 0.0 || krm > 0.01) {
+        if (krm <= 0.0 || Above_Limit(krm, 0.01)) {
             Point_Error_At_Layer_Rows(SoilLayerTable.SoilKrm, L);
             Write_Input_Error_63(L, z);
             return;
         }
-        if (krm < 0.00005) Record_Warning(-316);
-        if (krm > 0.0005) Record_Warning(-317);
+        if (Below_Limit(krm, 0.00005)) Record_Warning(-316);
+        if (Above_Limit(krm, 0.0005)) Record_Warning(-317);
 
-        // Depth into rock: this layer and every rock layer directly above.
-        double Xr = z + 1.0e-8 - T.XLayerTop(L);
+        // Depth into rock: this layer and every rock layer directly above,
+        // from 1e-8 in (2.54e-10 m) at the layer top.
+        double Xr = z + From_US(1.0e-8, kMetersPerInch).In(us) - T.XLayerTop(L);
         for (int k = L - 1; k >= 1 && Is_Rock_Keyword(k); --k) Xr += T.XLayerBottom(k) - T.XLayerTop(k);
 
         double Eir = T.KLayerTop(L);

@@ -6,6 +6,7 @@
 // in the same band and gets the same modulus in US customary and SI units.
 #pragma once
 
+#include "report/Limit_Compare.h"
 #include "report/Unit_Factors.h"
 
 namespace quirn {
@@ -22,6 +23,17 @@ constexpr Unit_Pair kStrength1250Psf = From_Psf(1250.0);
 constexpr Unit_Pair kStrength2000Psf = From_Psf(2000.0);
 constexpr Unit_Pair kStrength4000Psf = From_Psf(4000.0);
 constexpr Unit_Pair kStrength8000Psf = From_Psf(8000.0);
+
+// The strength band of a clay's default Epsilon-50 and subgrade modulus:
+// 0 below 1000 psf, 1 from 1000 to below 2000, 2 from 2000 to below 4000,
+// 3 from 4000 psf up (closed below, open above), c in psi or kPa.
+inline int Clay_Strength_Band(double c, bool us)
+{
+    if (Below_Limit(c, kStrength1000Psf.In(us))) return 0;
+    if (Below_Limit(c, kStrength2000Psf.In(us))) return 1;
+    if (Below_Limit(c, kStrength4000Psf.In(us))) return 2;
+    return 3;
+}
 
 // Default subgrade modulus of stiff clay and the cohesion part of that of
 // cemented c-phi soil, by loading (static, cyclic) and strength band (below

@@ -252,3 +252,19 @@ TEST_F(StiffnessMatrix, SIRunsSubstituteSmallLoadsAndPrintSIUnits)
                           "     meters       radians       kN           kN-m        kN/rad      kN-m/rad \n"),
               std::string::npos);
 }
+
+// A load counts as zero below 1e-7 lb (1e-7 in-lb for the moment) in both
+// unit systems: 5e-8 kN (1.1e-5 lb) and 5e-8 kN-m (4.4e-4 in-lb) are loads
+// and are kept, as the same loads typed in pounds would be.
+TEST_F(StiffnessMatrix, ZeroLoadsAreTheSameForceInBothUnitSystems)
+{
+    Elastic_Pile p;
+    Prepare(p, 0, 1, 1);
+    AnalysisControl.IUNITS = 2;
+    Set_Unit_Labels(2);
+    SpecialAnalysisControl.KmatrixCaseLoads(1) = 5.0e-8;
+    SpecialAnalysisControl.KmatrixCaseLoads(2) = 5.0e-8;
+    Run_Analysis();
+    EXPECT_EQ(SpecialAnalysisControl.KmatrixCaseLoads(1), 5.0e-8);
+    EXPECT_EQ(SpecialAnalysisControl.KmatrixCaseLoads(2), 5.0e-8);
+}

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../examples/Example_Runs.h"
+#include "Limit_Pile_Input.h"
 #include "Run_In_Child.h"
 
 using namespace quirn_test;
@@ -63,4 +64,61 @@ TEST(UnitSystemAgreement, LightApiSandGivesTheSameHeadDeflectionInBothUnitSystem
     const Head_Result explicit_k = Run_Input(given);
     ASSERT_EQ(explicit_k.status, 0) << explicit_k.report;
     EXPECT_NEAR(explicit_k.y, si.y, 1e-7 * si.y);
+}
+
+namespace {
+
+// The pile of the limit fixtures in the given soil.
+std::string Limit_Pile(bool us, const std::string& soil) { return Limit_Pile_Input(us, soil, us ? "20.0" : "6.096"); }
+
+// A top layer from the pile head to 10.1 ft (3.07848 m; no node lies on the
+// interface, where the strength lookup has no value next to a layer without
+// a criterion) over stiff clay without free water of 2000 psf (95.76 kPa) to
+// 50 ft (15.24 m).
+std::string Over_Stiff_Clay(bool us, const std::string& top_layer)
+{
+    const std::string clay = us ? "60.0 2000.0 0.0" : "9.425247830774772 95.76051796067169 0.0";
+    return "2\n" + top_layer + "4 " + (us ? "10.1 50.0" : "3.07848 15.24") + "\n" + clay + "\n" + clay + "\n";
+}
+
+} // namespace
+
+// A frozen-soil layer, which has no p-y criterion, keeps the soil modulus a
+// load case starts from: 50000 psi (344737.9 kPa) in both unit systems. Over
+// stiff clay it gives the same head deflection in US customary and SI input,
+// and the deflection of an elastic subgrade of the same stiffness, k b =
+// 50000 psi (2083.333 pci on the 24 in pile; its unit weight 0, as the
+// frozen layer's rows hold none).
+TEST(UnitSystemAgreement, FrozenSoilHasOneStiffnessInBothUnitSystems)
+{
+    const Head_Result frozen_us = Run_Input(Limit_Pile(true, Over_Stiff_Clay(true, "18 0.0 10.1\n")));
+    const Head_Result frozen_si = Run_Input(Limit_Pile(false, Over_Stiff_Clay(false, "18 0.0 3.07848\n")));
+    const Head_Result elastic_us = Run_Input(Limit_Pile(
+        true, Over_Stiff_Clay(true, "16 0.0 10.1\n0.0 2083.3333333333335\n0.0 2083.3333333333335\n")));
+    const Head_Result elastic_si = Run_Input(Limit_Pile(
+        false, Over_Stiff_Clay(false, "16 0.0 3.07848\n0.0 565514.8698464864\n0.0 565514.8698464864\n")));
+    for (const Head_Result* r : {&frozen_us, &frozen_si, &elastic_us, &elastic_si}) {
+        ASSERT_GE(r->status, -9999) << r->report;
+        ASSERT_LE(r->status, 0) << r->report;
+        ASSERT_GT(r->y, 0.0);
+    }
+    EXPECT_NEAR(frozen_us.y * kInch, frozen_si.y, 1e-6 * frozen_si.y)
+        << "US customary " << frozen_us.y << " in, SI " << frozen_si.y << " m";
+    EXPECT_NEAR(frozen_us.y, elastic_us.y, 1e-9 * elastic_us.y);
+    EXPECT_NEAR(frozen_si.y, elastic_si.y, 1e-9 * elastic_si.y);
+}
+
+// A pipe tapered from 24 in to 18 in whose areas and moments of inertia are
+// typed to 0.001 in^2 and in^4, and the same pipe in SI units (the US values
+// converted): whether the values are those of the pipe formula along the
+// taper is decided within 1e-6 in^2 and 1e-6 in^4 in both systems, so both
+// take the same stiffness along the taper and give the same head deflection.
+TEST(UnitSystemAgreement, TaperedElasticPipeTakesTheSameStiffnessAlongItsTaper)
+{
+    const Head_Result us = Run_Input(Read_File(Fixture("e2e/fixtures/tapered_pipe_uscs.txt")));
+    const Head_Result si = Run_Input(Read_File(Fixture("e2e/fixtures/tapered_pipe_si.txt")));
+    ASSERT_EQ(us.status, 0) << us.report;
+    ASSERT_EQ(si.status, 0) << si.report;
+    ASSERT_GT(si.y, 0.0);
+    EXPECT_NEAR(us.y * kInch, si.y, 1e-6 * si.y) << "US customary " << us.y << " in, SI " << si.y << " m";
 }

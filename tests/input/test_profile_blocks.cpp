@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Input_Test_Support.h"
+#include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
 #include "data/PYCurveState.h"
 #include "data/PYModifierTable.h"
@@ -107,6 +108,21 @@ TEST_F(Profiles, OutputDepthsSortedWithoutNearRepeats)
     EXPECT_DOUBLE_EQ(PYOutputDepths.PY_Output_Record(3).rd_PY_Depth, 20.0);
     EXPECT_EQ(PYOutputDepths.PY_Output_Record(2).i_PY_Number_of_YValues, 0);
     EXPECT_DOUBLE_EQ(PYOutputDepths.PY_Output_Record(2).PY_YValue(3), 0.0);
+}
+
+// Depths within 1e-6 ft (3.048e-7 m) of each other are one depth in both
+// unit systems: 5 m and 5.0000002 m are, 7 m and 7.0000005 m (1.6e-6 ft
+// apart) are not.
+TEST_F(Profiles, OutputDepthRepeatsAreTheSameLengthInBothUnitSystems)
+{
+    PYCurveState.PrintPYCurves = 1;
+    AnalysisControl.IUNITS = 2;
+    Open_Input("4\n1 5.0\n2 5.0000002\n3 7.0\n4 7.0000005\n");
+    Read_PY_Output_Depths();
+    EXPECT_EQ(RunState.i_Error_Code, 0);
+    ASSERT_EQ(PYOutputDepths.i_Number_of_PY_Depths, 3);
+    EXPECT_DOUBLE_EQ(PYOutputDepths.PY_Output_Record(2).rd_PY_Depth, 7.0);
+    EXPECT_DOUBLE_EQ(PYOutputDepths.PY_Output_Record(3).rd_PY_Depth, 7.0000005);
 }
 
 TEST_F(Profiles, OutputDepthsNotReadWithoutPrintedCurves)

@@ -2,6 +2,7 @@
 // nodal load tables, and the small dense solver of the pile-head system.
 #include <gtest/gtest.h>
 
+#include "data/AnalysisControl.h"
 #include "data/AnalysisOptions.h"
 
 #include <cmath>
@@ -67,26 +68,50 @@ TEST_F(NodalLoads, ProfileAveragedOverTheTributaryLength)
     EXPECT_NEAR(Load_At(50.0), 5.0, 1e-12);
 }
 
-TEST_F(NodalLoads, SoilMovementInterpolatedInsideItsProfileOnly)
+namespace {
+
+// The soil movement at the 11 nodes of a pile of 100 length units (len: 1
+// for inches, 0.0254 for meters) with nodes every 10 units, from profile 3
+// of the three points d (depths) and m (movements).
+void Soil_Movement_At_Nodes(int units, double len, const double (&d)[3], const double (&m)[3])
 {
     Elastic_Pile p;
-    p.length = 100.0;
+    p.length = 100.0 * len;
     p.increments = 10;
     Set_Up_Elastic_Pile(p, 1, 0.0, 0.0);
+    AnalysisControl.IUNITS = units;
     SoilMovementProfiles.i_SoilMovementPoints(3) = 3;
-    const double d[3] = {20.0, 20.000001, 60.0}, m[3] = {1.0, 3.0, 0.0};
     for (int k = 1; k <= 3; ++k) {
         SoilMovementProfiles.SoilMovementDepth(k, 3) = d[k - 1];
         SoilMovementProfiles.SoilMovementValue(k, 3) = m[k - 1];
     }
-    for (int i = 1; i <= 11; ++i) PileNodeArrays.X_Node(i) = 10.0 * (i - 1);
+    for (int i = 1; i <= 11; ++i) PileNodeArrays.X_Node(i) = 10.0 * len * (i - 1);
     int n = 11, prof = 3;
     Compute_Soil_Movement_at_Nodes(n, prof);
+}
+
+} // namespace
+
+TEST_F(NodalLoads, SoilMovementInterpolatedInsideItsProfileOnly)
+{
+    Soil_Movement_At_Nodes(1, 1.0, {20.0, 20.000001, 60.0}, {1.0, 3.0, 0.0});
     EXPECT_EQ(PileNodeArrays.Ysoil_Node(2), 0.0);    // 10 in: above the profile
     EXPECT_EQ(PileNodeArrays.Ysoil_Node(3), 2.0);    // 20 in: two points closer than 1e-5, their mean
     EXPECT_NEAR(PileNodeArrays.Ysoil_Node(5), 1.5, 1e-5);  // 40 in
     EXPECT_EQ(PileNodeArrays.Ysoil_Node(7), 0.0);    // 60 in: the last point's movement
     EXPECT_EQ(PileNodeArrays.Ysoil_Node(8), 0.0);    // below the profile
+}
+
+// Two profile points closer than 1e-5 in (2.54e-7 m) are a step, in both
+// unit systems: points 2.54e-8 m apart are one, and a node on them takes
+// their mean; points 1e-6 m apart (3.9e-5 in) are not, and a node on the
+// first takes its movement.
+TEST_F(NodalLoads, SoilMovementStepIsTheSameLengthInBothUnitSystems)
+{
+    Soil_Movement_At_Nodes(2, 0.0254, {0.508, 0.508 + 2.54e-8, 1.524}, {0.0254, 0.0762, 0.0});
+    EXPECT_NEAR(PileNodeArrays.Ysoil_Node(3), 0.0508, 1e-15);
+    Soil_Movement_At_Nodes(2, 0.0254, {0.508, 0.508001, 1.524}, {0.0254, 0.0762, 0.0});
+    EXPECT_EQ(PileNodeArrays.Ysoil_Node(3), 0.0254);
 }
 
 // Nodes computed as (i - 1) h that lie on profile points a few units in the

@@ -14,6 +14,7 @@
 #include "Rock_Test_Fixture.h"
 #include "report/Unit_Factors.h"
 #include "soil/PY_Criteria.h"
+#include "soil/PY_Criterion_Steps.h"
 #include "soil/PY_Sand_API.h"
 #include "soil/Soil_Unit_Pairs.h"
 
@@ -285,6 +286,56 @@ TEST_F(SameSoilInBothUnitSystems, StiffClayTakesTheSameStrainAndModulusBandsEith
     for (int b = 0; b < 4; ++b) {
         EXPECT_NEAR(Modulus(1, ak, "StfClyAK", 60.0, c_psf[b], 0.0, 0.0), k_static[b] * 120.0, 1e-9);
         EXPECT_NEAR(Modulus(1, ak, "StfClyAK", 60.0, c_psf[b], 0.0, 0.0, true), k_cyclic[b] * 120.0, 1e-9);
+    }
+}
+
+// Weak rock at the top of its layer: the depth into rock starts from 1e-8 in
+// (2.54e-10 m) in both systems, so the initial modulus kir Eir, the modulus
+// of a node at rest, is the same stiffness in both.
+TEST_F(SameSoilInBothUnitSystems, WeakRockAtItsTopHasTheSameInitialModulusInBothUnitSystems)
+{
+    double es[2] = {0.0, 0.0};
+    for (int units : {1, 2}) {
+        const bool si = units == 2;
+        const double len = si ? static_cast<double>(kIn) : 1.0, stress = si ? static_cast<double>(kPsi) : 1.0;
+        Reset_Engine(units, 24.0 * len, 600.0 * len);
+        Test_Layer t{"WeakRock", 600.0 * len, si ? static_cast<double>(140.0L * kPcf) : 140.0 / 1728.0};
+        t.c = 300.0 * stress;
+        Add_Layer(t);
+        SoilLayerTable.KLayerTop(1) = SoilLayerTable.KLayerBottom(1) = 50000.0 * stress;
+        for (int r = 1; r <= 2; ++r) {
+            SoilLayerTable.SoilRQD(r) = 50.0;
+            SoilLayerTable.SoilKrm(r) = 0.0002;
+        }
+        int L = 1;
+        const double z = 0.0, y = 0.0;
+        Place_Nodes(1, 1, &z, &y);
+        Compute_PY_WeakRock(L);
+        ASSERT_EQ(RunState.i_Error_Code, 0);
+        es[units - 1] = PileNodeArrays.Es_Node(1);
+    }
+    // kir = 100 + 400 Xr / (3 b) with Xr = 1e-8 in.
+    EXPECT_NEAR(es[0], (100.0 + 400.0e-8 / 72.0) * 50000.0, 1e-6);
+    Expect_Same(es[0], es[1], "weak rock at its top");
+}
+
+// The first layer ends 5e-9 m (1.97e-7 in) above the pile head: beyond the
+// tolerance of 1e-8 in (2.54e-10 m) in both unit systems, so the equivalent
+// depth of a point of the second layer is measured from the first layer's
+// top in both.
+TEST(EquivalentDepth, FirstLayerAboveThePileHeadIsJudgedByOneLengthInBothUnitSystems)
+{
+    for (int units : {1, 2}) {
+        SCOPED_TRACE(units == 1 ? "US customary" : "SI");
+        const double len = units == 2 ? 1.0 : 1.0 / static_cast<double>(kIn);   // m to in
+        Reset_Engine(units, 0.6 * len, 20.0 * len);
+        SoilLayerTable.XLayerTop(1) = -1.0 * len;
+        SoilLayerTable.XLayerBottom(1) = -5.0e-9 * len;
+        SoilLayerTable.XLayerTop(2) = -5.0e-9 * len;
+        SoilLayerTable.XLayerBottom(2) = 20.0 * len;
+        SoilLayerTable.XLayerTopEq(2) = 0.3 * len;
+        const double z = 2.0 * len;
+        EXPECT_NEAR(PY_Equivalent_Depth(2, z, z + 1.0 * len), 3.0 * len, 1e-12 * len);
     }
 }
 
