@@ -40,7 +40,9 @@ const std::map<std::string, Run_Case>& Cases()
         // Tip shear and moment curves and a p-y multiplier table; then the
         // same three options on without their blocks.
         {"tip_and_multipliers", {Read_File(Fixture("e2e/fixtures/tip_curves_and_py_multipliers.txt")), 0}},
-        {"options_without_data", {Read_File(Fixture("e2e/fixtures/tip_and_multiplier_options_without_data.txt")), 0}},
+        // The p-y multiplier option is on without a table: the run warns that
+        // the multipliers 1.0 are used (warning 3121).
+        {"options_without_data", {Read_File(Fixture("e2e/fixtures/tip_and_multiplier_options_without_data.txt")), -3121}},
         {"untagged", {"NOT A TAGGED INPUT\n", 193}},
         {"empty", {"", 125}},
     };
