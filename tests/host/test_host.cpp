@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -278,4 +279,28 @@ TEST(Host, TheTemporaryDirectory)
     EXPECT_TRUE(Has(r.output, "pile.txt: cannot make a working directory in the temporary directory /proc: "))
         << r.output;
     EXPECT_EQ(Directory_Listing(d.path), "pile.txt");
+}
+
+TEST(Host, TheFullPathOfTheInputHoldsAt256BytesNotCharacters)
+{
+    // Names of two-byte letters: a path of 257 bytes has far fewer than 256
+    // characters and is refused; one of 256 bytes runs.
+    Example_Dir d, tmp;
+    const std::string folder = std::filesystem::canonical(d.path).string();
+    for (const size_t bytes : {256u, 257u}) {
+        const size_t name_bytes = bytes - folder.size() - 1;
+        std::string name;
+        while (name.size() + 2 + 4 <= name_bytes) name += "\xc3\xa9";  // e with an acute accent
+        while (name.size() + 4 < name_bytes) name += "x";
+        name += ".txt";
+        ASSERT_EQ(folder.size() + 1 + name.size(), bytes);
+        Write_File(d / name, Soft_Clay_Example_With("", ""));
+        const Host_Result r = Run_Shell(d.path, tmp.path, "\"$Q\" '" + name + "'");
+        if (bytes == 256) {
+            EXPECT_EQ(r.exit_status, 0) << r.output;
+        } else {
+            EXPECT_EQ(r.exit_status, 1) << r.output;
+            EXPECT_TRUE(Has(r.output, "is longer than the 256 bytes of a file name of the engine")) << r.output;
+        }
+    }
 }
