@@ -2,33 +2,45 @@
 //
 // For each input file it makes a private working directory of its own (under
 // the system's temporary directory), writes there the run-control file
-// "NAMES.DAT", naming by full path the input and three output files beside
-// it (the report, the plot file and the run-message file), calls the
-// engine's entry point LGO in that directory, removes the directory, and
-// prints one line per run with the status, its meaning and the paths of the
-// outputs; after an error, the first lines of its problem text follow. Runs
-// started at once, in one folder or on inputs of one name in several
-// folders, never share a run-control file. Several inputs run one after the
-// other in this one process, as a host application calls the engine. The
-// exit status tells a batch script whether every run gave results it can use.
+// "NAMES.DAT", naming the input by its full path and the three outputs (the
+// report, the plot file and the run-message file) by their names in that
+// directory, and calls the engine's entry point LGO there, in a child
+// process. When the run has ended, its outputs are put beside the input
+// under their final names, all at once under the lock of the input's folder
+// (Output_Files.h); the directory is removed, and one line per run gives
+// the status, its meaning and the paths of the outputs; after an error, the
+// first lines of its problem text follow. While a run lasts no one reads its
+// outputs, so runs started at once never meet: two runs that write the same
+// outputs take turns, and the outputs under their final names are always
+// whole and all from one run. SIGINT, SIGTERM and SIGHUP stop the run, remove
+// its directory and end the host by the signal, leaving the outputs of an
+// earlier run as they were. The exit status tells a batch script whether
+// every run gave results it can use.
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include "run/LGO.h"
+#include "Analysis_Process.h"
+#include "Output_Files.h"
+#include "Problem_Text.h"
+
+using namespace quirn_host;
 
 namespace {
 
 const char* kUsage =
-    "usage: quirn [--comma] INPUT...\n"
+    "usage: quirn [--comma] [--] INPUT...\n"
     "\n"
     "Analyses a laterally loaded pile for each INPUT (a keyword input file whose\n"
     "first token is RIREVA10). Beside each input it writes, for INPUT = dir/name.ext:\n"
@@ -36,14 +48,17 @@ const char* kUsage =
     "  dir/name.plt   the plot output file (numeric records for graphs)\n"
     "  dir/name.msg   the run messages (progress lines and error texts)\n"
     "and nothing else: each run works in a private directory of its own, made\n"
-    "in the temporary directory ($TMPDIR or /tmp) and removed after the run, so\n"
-    "runs started at once in one folder do not meet.\n"
+    "in the temporary directory ($TMPDIR when it names a directory, else /tmp)\n"
+    "and removed after the run, and its outputs get their names beside the\n"
+    "input only when it has ended, all at once: runs started at once do not\n"
+    "meet, and two runs that write the same outputs take turns.\n"
     "\n"
     "  --comma   write the report and run messages with a decimal comma\n"
     "  --help    show this text\n"
+    "  --        end of the options: every argument after it is an input\n"
     "\n"
-    "One line is printed per run: the status, its meaning and the output paths;\n"
-    "after an error, the first lines of its problem text from the report follow.\n"
+    "One line is printed per run: the status, its meaning and the outputs written;\n"
+    "after an error, the first lines of its problem text follow.\n"
     "Status: 0 normal end; 100+N input error N; 200+N runtime error N; 999 internal\n"
     "error; -500 some load case without solution; -300 several warnings; -W the\n"
     "single warning W.\n"
@@ -51,8 +66,14 @@ const char* kUsage =
     "Exit status: 0 when every run ended normally or with warnings only (status 0,\n"
     "-300 or -W: read the warning summary of the report); 1 when any run ended with\n"
     "an input, runtime or internal error, or with a load case without solution\n"
-    "(-500), or could not be started (an input file that does not exist or cannot\n"
-    "be read: nothing is written beside it); 2 for a wrong command line.\n";
+    "(-500), or could not be started (an input that does not exist, cannot be read\n"
+    "or is not a regular file, or whose outputs cannot be written: nothing is\n"
+    "written beside it); 2 for a wrong command line, which runs nothing (also two\n"
+    "inputs that would write the same outputs). SIGINT, SIGTERM and SIGHUP stop\n"
+    "the run and leave no output of it; the exit status is then 128 + the signal.\n";
+
+// A run the host could not start, or whose outputs it could not put in place.
+constexpr int kNotRun = 1000;
 
 std::string Meaning(int status)
 {
@@ -67,33 +88,95 @@ std::string Meaning(int status)
     return "unknown status";
 }
 
-struct Paths {
-    std::string dir;    // directory of the input ("." when none given)
-    std::string input;  // input file name within dir
-    std::string stem;   // input name without its extension
-};
-
-Paths Split(const std::string& path)
-{
-    Paths p;
-    size_t slash = path.find_last_of('/');
-    p.dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    p.input = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = p.input.find_last_of('.');
-    p.stem = (dot == std::string::npos || dot == 0) ? p.input : p.input.substr(0, dot);
-    return p;
-}
+// The run's results cannot be used as they stand: an error of any kind, a
+// load case without solution, or a run the host could not start.
+bool Run_Failed(int status) { return status > 0 || status == -500; }
 
 std::string Join(const std::string& dir, const std::string& name)
 {
     return dir == "." ? name : (dir == "/" ? "/" + name : dir + "/" + name);
 }
 
-// The run's results cannot be used as they stand: an error of any kind, a
-// load case without solution, or a run the host could not start (1000).
-bool Run_Failed(int status) { return status > 0 || status == -500; }
+const char* const kOutputKinds[3] = {"report", "plot", "messages"};
+const char* const kOutputExtensions[3] = {".rpt", ".plt", ".msg"};
 
-// The input is a file this process can read; else says why, writing nothing.
+// An input as the command line names it, with its outputs.
+struct Input_Names {
+    std::string dir;     // directory of the input as given ("." when none given)
+    std::string name;    // input file name within dir
+    std::string stem;    // the name without its extension
+    std::vector<std::string> outputs;  // file names of the report, plot file and run messages
+};
+
+Input_Names Split(const std::string& path)
+{
+    Input_Names p;
+    const size_t slash = path.find_last_of('/');
+    p.dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    p.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = p.name.find_last_of('.');
+    p.stem = (dot == std::string::npos || dot == 0) ? p.name : p.name.substr(0, dot);
+    for (const char* ext : kOutputExtensions) p.outputs.push_back(p.stem + ext);
+    return p;
+}
+
+// The folder of the input by its full path, as the system names it (links
+// resolved); empty when it cannot be found.
+std::string Full_Folder(const Input_Names& p, std::string& why)
+{
+    std::error_code ec;
+    const std::string folder = std::filesystem::canonical(p.dir, ec).string();
+    if (ec) why = ec.message();
+    return ec ? std::string() : folder;
+}
+
+// The file the input path names in the end (links resolved), or its path
+// in its folder when that cannot be found.
+std::string Resolved_Input(const std::string& input, const std::string& folder, const Input_Names& p)
+{
+    std::error_code ec;
+    const std::string resolved = std::filesystem::canonical(input, ec).string();
+    return ec ? Join(folder, p.name) : resolved;
+}
+
+// Refuses a command line whose inputs would overwrite each other's outputs:
+// two inputs of one stem in one folder (the second run would replace the
+// first one's outputs), or an input that is an output of another. Says
+// which and returns false; nothing has run then.
+bool Inputs_Keep_Apart(const std::vector<std::string>& inputs)
+{
+    std::map<std::string, std::string> writer;  // output path -> the input that writes it
+    std::map<std::string, std::string> stems;   // folder/stem -> the first input of it
+    std::vector<std::pair<std::string, std::string>> resolved;  // input, the file it names
+    for (const std::string& input : inputs) {
+        const Input_Names p = Split(input);
+        std::string why;
+        const std::string folder = Full_Folder(p, why);
+        if (p.name.empty() || folder.empty()) continue;  // refused when its turn comes
+        const std::string key = Join(folder, p.stem);
+        const auto first = stems.emplace(key, input);
+        if (!first.second) {
+            std::fprintf(stderr,
+                         "quirn: %s and %s would write the same outputs (%s, %s, %s); nothing was run\n",
+                         first.first->second.c_str(), input.c_str(), Join(p.dir, p.outputs[0]).c_str(),
+                         Join(p.dir, p.outputs[1]).c_str(), Join(p.dir, p.outputs[2]).c_str());
+            return false;
+        }
+        for (const std::string& out : p.outputs) writer[Join(folder, out)] = input;
+        resolved.emplace_back(input, Resolved_Input(input, folder, p));
+    }
+    for (const auto& r : resolved) {
+        const auto w = writer.find(r.second);
+        if (w != writer.end() && w->second != r.first) {
+            std::fprintf(stderr, "quirn: %s is an output of %s, which would overwrite it; nothing was run\n",
+                         r.first.c_str(), w->second.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The input is a regular file this process can read; else says why.
 bool Input_Is_Readable(const std::string& input)
 {
     struct stat st;
@@ -105,21 +188,27 @@ bool Input_Is_Readable(const std::string& input)
         std::printf("%s: cannot read the input file: it is a directory\n", input.c_str());
         return false;
     }
-    FILE* f = std::fopen(input.c_str(), "rb");
-    if (!f) {
+    if (!S_ISREG(st.st_mode)) {
+        std::printf("%s: not read: it is not a regular file (a pipe, a device or a socket is not read as an input)\n",
+                    input.c_str());
+        return false;
+    }
+    const int fd = open(input.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         std::printf("%s: cannot read the input file: %s\n", input.c_str(), std::strerror(errno));
         return false;
     }
-    std::fclose(f);
+    close(fd);
     return true;
 }
 
-// The engine takes a file name of at most 256 characters, one per line of
-// the run-control file, without its trailing blanks.
+// The engine takes a file name of at most 256 bytes (not characters: a
+// letter outside ASCII takes two or more), one per line of the run-control
+// file, without its trailing blanks.
 bool Fits_Run_Control_File(const std::string& input, const std::string& path)
 {
     if (path.size() > 256) {
-        std::printf("%s: the full path %s is longer than the 256 characters of a file name of the engine\n",
+        std::printf("%s: the full path %s is longer than the 256 bytes of a file name of the engine\n",
                     input.c_str(), path.c_str());
         return false;
     }
@@ -131,142 +220,163 @@ bool Fits_Run_Control_File(const std::string& input, const std::string& path)
     return true;
 }
 
-// A new directory of this run alone in the system's temporary directory
-// (mkdtemp makes it, readable by this user only, under a name no other run
-// has); empty when none can be made, with the reason in why.
+// Everything a run needs before it starts; false (having said why) when the
+// run cannot start, and then nothing has been written.
+bool Plan_Run(const std::string& input, const Input_Names& p, std::string& folder)
+{
+    if (p.name.empty()) {
+        std::printf("%s: not a usable input file name\n", input.c_str());
+        return false;
+    }
+    if (!Input_Is_Readable(input)) return false;
+    std::string why;
+    folder = Full_Folder(p, why);
+    if (folder.empty()) {
+        std::printf("%s: cannot find the full path of directory %s: %s\n", input.c_str(), p.dir.c_str(), why.c_str());
+        return false;
+    }
+    if (!Fits_Run_Control_File(input, Join(folder, p.name))) return false;
+    const std::string resolved = Resolved_Input(input, folder, p);
+    for (int k = 0; k < 3; ++k) {
+        const std::string out = p.outputs[k];
+        if (out.size() > NAME_MAX || !Fits_Run_Control_File(input, out)) {
+            if (out.size() > NAME_MAX)
+                std::printf("%s: the name of its %s, %s, is longer than the %d bytes of a file name\n", input.c_str(),
+                            kOutputKinds[k], out.c_str(), NAME_MAX);
+            return false;
+        }
+        if (p.name == out || resolved == Join(folder, out)) {
+            std::printf("%s: the input is its own %s file %s, which the run would overwrite; give the input "
+                        "another extension\n",
+                        input.c_str(), kOutputKinds[k], Join(p.dir, out).c_str());
+            return false;
+        }
+        struct stat st;
+        if (lstat(Join(folder, out).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            std::printf("%s: cannot write the %s %s: it is a directory\n", input.c_str(), kOutputKinds[k],
+                        Join(p.dir, out).c_str());
+            return false;
+        }
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        std::printf("%s: cannot write the outputs in directory %s: %s\n", input.c_str(), p.dir.c_str(),
+                    std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// The temporary directory: $TMPDIR when it names a directory, else /tmp.
+std::string Temporary_Directory()
+{
+    const char* env = std::getenv("TMPDIR");
+    std::error_code ec;
+    if (env && *env && std::filesystem::is_directory(env, ec))
+        return std::filesystem::absolute(env, ec).lexically_normal().string();
+    return "/tmp";
+}
+
+// A new directory of this run alone in the temporary directory (mkdtemp makes
+// it, readable by this user only, under a name no other run has); empty when
+// none can be made, with the reason in why.
 std::string Make_Private_Directory(std::string& why)
 {
-    std::error_code ec;
-    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-    if (ec) tmp = "/tmp";
-    std::string name = (tmp / "quirn_run_XXXXXX").string();
+    const std::string tmp = Temporary_Directory();
+    std::string name = Join(tmp, "quirn_run_XXXXXX");
     if (mkdtemp(&name[0]) == nullptr) {
-        why = std::strerror(errno);
+        why = tmp + ": " + std::strerror(errno);
         return "";
     }
     return name;
 }
 
-// Whether line is the heading of the error of the status: "**** Input Data
-// Error No. N ****" (also "Input Error") for 100+N, "**** Runtime Error No. N
-// ****" for 200+N, "**** Internal Error ****" for 999.
-bool Is_Heading_Of(const std::string& line, int status)
+bool Write_Run_Control_File(const std::string& work, const std::string& input_path, const Input_Names& p,
+                            std::string& why)
 {
-    if (line.compare(0, 4, "****") != 0) return false;
-    if (status == 999) return line.find("Internal Error") != std::string::npos;
-    if (status < 100 || status > 299) return false;
-    const std::string kind = status < 200 ? "Input" : "Runtime Error";
-    const std::string number = "Error No. " + std::to_string(status < 200 ? status - 100 : status - 200);
-    const size_t at = line.find(number);
-    if (at == std::string::npos || line.find(kind) == std::string::npos) return false;
-    const size_t after = at + number.size();
-    return after >= line.size() || line[after] < '0' || line[after] > '9';
-}
-
-// The heading of the error of the status in the file and the first lines of
-// its problem text (blank lines left out; up to the solution advice, the
-// closing lines or the next heading); empty when the file has no such error.
-std::vector<std::string> Problem_Lines(const std::string& file, int status)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        lines.push_back(line);
+    const std::string path = work + "/NAMES.DAT";
+    FILE* names = std::fopen(path.c_str(), "w");
+    if (!names) {
+        why = std::strerror(errno);
+        return false;
     }
-    size_t heading = lines.size();
-    for (size_t k = 0; k < lines.size(); ++k)
-        if (Is_Heading_Of(lines[k], status)) heading = k;
-    std::vector<std::string> text;
-    if (heading == lines.size()) return text;
-    text.push_back(lines[heading]);
-    constexpr size_t kMostLines = 6;
-    for (size_t k = heading + 1; k < lines.size() && text.size() <= kMostLines; ++k) {
-        const std::string& l = lines[k];
-        if (l.empty()) continue;
-        if (l.compare(0, 4, "****") == 0 || l.compare(0, 9, "Solution:") == 0
-            || l.compare(0, 23, "Quirn ended prematurely") == 0 || l.compare(0, 18, "The analysis ended") == 0)
-            break;
-        text.push_back(l);
+    const bool written = std::fprintf(names, "%s\n%s\n%s\n%s\n", input_path.c_str(), p.outputs[0].c_str(),
+                                      p.outputs[1].c_str(), p.outputs[2].c_str()) >= 0;
+    if (!written) why = std::strerror(errno);
+    if (std::fclose(names) != 0 && written) {
+        why = std::strerror(errno);
+        return false;
     }
-    return text;
+    return written;
 }
 
-// After an error, the first lines of its problem text, from the report or,
-// when the report does not hold it (it could not be written), from the run
-// messages; indented under the status line.
-void Print_Problem_Text(int status, const std::string& report, const std::string& messages)
+// "report a.rpt, plot a.plt, messages a.msg" for the outputs put in place.
+std::string Output_List(const Input_Names& p, const std::vector<bool>& published)
 {
-    if (status <= 0 || status == 1000) return;
-    std::vector<std::string> text = Problem_Lines(report, status);
-    if (text.empty()) text = Problem_Lines(messages, status);
-    for (const std::string& l : text) std::printf("  %s\n", l.c_str());
+    std::string list;
+    for (int k = 0; k < 3; ++k) {
+        if (!published[k]) continue;
+        if (!list.empty()) list += ", ";
+        list += std::string(kOutputKinds[k]) + " " + Join(p.dir, p.outputs[k]);
+    }
+    return list.empty() ? "no output was written" : list;
 }
 
-// Runs one input; returns the engine's status, or 1000 when the host could
-// not prepare the run.
+// Runs one input; returns the engine's status, or kNotRun when the host
+// could not start the run or put its outputs in place. A stop signal ends
+// the host from here, after its working directory is removed.
 int Run_One(const std::string& input, int decimal_mode)
 {
-    Paths p = Split(input);
-    if (p.input.empty()) {
-        std::printf("%s: not a usable input file name\n", input.c_str());
-        return 1000;
-    }
-    if (!Input_Is_Readable(input)) return 1000;
-    const std::string report = p.stem + ".rpt", plot = p.stem + ".plt", msgs = p.stem + ".msg";
+    const Input_Names p = Split(input);
+    std::string folder;
+    if (!Plan_Run(input, p, folder)) return kNotRun;
 
-    // The input's folder by its full path, as the system names it.
-    std::error_code ec;
-    const std::string folder = std::filesystem::canonical(p.dir, ec).string();
-    if (ec) {
-        std::printf("%s: cannot find the full path of directory %s: %s\n", input.c_str(), p.dir.c_str(),
-                    ec.message().c_str());
-        return 1000;
-    }
-    const std::string full[4] = {Join(folder, p.input), Join(folder, report), Join(folder, plot),
-                                 Join(folder, msgs)};
-    for (const std::string& f : full)
-        if (!Fits_Run_Control_File(input, f)) return 1000;
-
-    const std::filesystem::path home = std::filesystem::current_path(ec);
-    if (ec) {
-        std::printf("%s: cannot determine the working directory: %s\n", input.c_str(), ec.message().c_str());
-        return 1000;
-    }
     std::string why;
     const std::string work = Make_Private_Directory(why);
     if (work.empty()) {
-        std::printf("%s: cannot make a working directory in the temporary directory: %s\n", input.c_str(),
+        std::printf("%s: cannot make a working directory in the temporary directory %s\n", input.c_str(),
                     why.c_str());
-        return 1000;
+        return kNotRun;
     }
-    int status = 1000;
-    FILE* names = std::fopen((work + "/NAMES.DAT").c_str(), "w");
-    if (!names || std::fprintf(names, "%s\n%s\n%s\n%s\n", full[0].c_str(), full[1].c_str(), full[2].c_str(),
-                               full[3].c_str()) < 0) {
-        std::printf("%s: cannot write NAMES.DAT in %s: %s\n", input.c_str(), work.c_str(), std::strerror(errno));
-        if (names) std::fclose(names);
-    } else if (std::fclose(names) != 0) {
-        std::printf("%s: cannot write NAMES.DAT in %s: %s\n", input.c_str(), work.c_str(), std::strerror(errno));
-    } else if (std::filesystem::current_path(work, ec); ec) {
-        std::printf("%s: cannot enter directory %s: %s\n", input.c_str(), work.c_str(), ec.message().c_str());
-    } else {
-        std::fflush(stdout);
-        status = LGO(10009, decimal_mode);
-        if (std::filesystem::current_path(home, ec); ec) {
-            std::printf("cannot return to %s: %s\n", home.c_str(), ec.message().c_str());
-            status = 1000;
-        }
+    std::error_code ec;
+    auto remove_work = [&] { std::filesystem::remove_all(work, ec); };
+    // A stop signal: the run leaves nothing, and the host ends by the signal.
+    auto stop = [&] {
+        remove_work();
+        std::printf("%s: stopped by signal %d (%s); nothing of this run was written beside the input\n",
+                    input.c_str(), Stop_Signal(), strsignal(Stop_Signal()));
+        End_By_Stop_Signal();
+    };
+    if (!Write_Run_Control_File(work, Join(folder, p.name), p, why)) {
+        std::printf("%s: cannot write NAMES.DAT in %s: %s\n", input.c_str(), work.c_str(), why.c_str());
+        remove_work();
+        return kNotRun;
     }
-    std::filesystem::remove_all(work, ec);
-    if (status != 1000) {
-        std::printf("%s: status %d (%s); report %s, plot %s, messages %s\n", input.c_str(), status,
-                    Meaning(status).c_str(), Join(p.dir, report).c_str(), Join(p.dir, plot).c_str(),
-                    Join(p.dir, msgs).c_str());
-        Print_Problem_Text(status, full[1], full[3]);
+    if (Stop_Signal() != 0) stop();
+    const Analysis_Result run = Run_Analysis_In_Child(work, decimal_mode);
+    if (run.outcome == Analysis_Result::STOPPED || Stop_Signal() != 0) stop();
+    if (run.outcome != Analysis_Result::ENDED) {
+        std::printf("%s: %s; nothing was written beside the input\n", input.c_str(),
+                    run.outcome == Analysis_Result::KILLED ? run.why.c_str()
+                                                           : ("cannot start the analysis: " + run.why).c_str());
+        remove_work();
+        return kNotRun;
     }
-    return status;
+
+    // The problem text is read before the outputs leave the working
+    // directory: under their final names another run may replace them.
+    const Output_Set set{work, folder, p.outputs};
+    const std::vector<std::string> problem =
+        Problem_Text(run.status, work + "/" + p.outputs[0], work + "/" + p.outputs[2]);
+    const Publish_Result put = Publish_Outputs(set);
+    if (put.stopped) stop();
+    remove_work();
+    std::printf("%s: status %d (%s); %s\n", input.c_str(), run.status, Meaning(run.status).c_str(),
+                Output_List(p, put.published).c_str());
+    for (const std::string& l : problem) std::printf("  %s\n", l.c_str());
+    if (!put.error.empty()) std::printf("%s: the outputs could not all be put beside the input: %s\n", input.c_str(),
+                                        put.error.c_str());
+    if (Stop_Signal() != 0) End_By_Stop_Signal();
+    return put.error.empty() ? run.status : kNotRun;
 }
 
 } // namespace
@@ -275,15 +385,19 @@ int main(int argc, char** argv)
 {
     int decimal_mode = 1;
     std::vector<std::string> inputs;
+    bool options = true;
     for (int k = 1; k < argc; ++k) {
-        std::string a = argv[k];
-        if (a == "--help" || a == "-h") {
+        const std::string a = argv[k];
+        if (options && a == "--") {
+            options = false;
+        } else if (options && (a == "--help" || a == "-h")) {
             std::fputs(kUsage, stdout);
             return 0;
-        } else if (a == "--comma") {
+        } else if (options && a == "--comma") {
             decimal_mode = 2;
-        } else if (a.size() > 1 && a[0] == '-') {
-            std::fprintf(stderr, "quirn: unknown option %s\n\n%s", a.c_str(), kUsage);
+        } else if (options && a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "quirn: unknown option %s (an input whose name begins with '-' follows --)\n\n%s",
+                         a.c_str(), kUsage);
             return 2;
         } else {
             inputs.push_back(a);
@@ -293,10 +407,12 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (!Inputs_Keep_Apart(inputs)) return 2;
+    Install_Stop_Handlers();
     bool failed = false;
     for (const std::string& in : inputs) {
-        int status = Run_One(in, decimal_mode);
-        if (Run_Failed(status)) failed = true;
+        if (Stop_Signal() != 0) End_By_Stop_Signal();
+        if (Run_Failed(Run_One(in, decimal_mode))) failed = true;
     }
     return failed ? 1 : 0;
 }

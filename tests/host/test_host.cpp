@@ -1,7 +1,9 @@
 // The command-line host as a batch script sees it: its exit status for each
-// kind of run result, a missing input refused before anything is written,
-// runs started at once that each analyse their own input and leave nothing
-// but their outputs, and the problem text of an error shown with its status.
+// kind of run result, inputs refused before anything is written (missing,
+// not a regular file, outputs that cannot be written), runs started at once
+// that each analyse their own input and leave nothing but their outputs,
+// the problem text of an error shown with its status, the options and the
+// temporary directory.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -10,40 +12,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <dirent.h>
 
-#include "../examples/Example_Runs.h"
+#include "Host_Runs.h"
 
 using namespace quirn_test;
 
 namespace {
-
-struct Host_Result {
-    int exit_status = -1;
-    std::string output;
-};
-
-// Runs the shell command; brings back its exit status and what it printed.
-Host_Result Run_Command(const std::string& command)
-{
-    Host_Result r;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    const int w = pclose(p);
-    if (WIFEXITED(w)) r.exit_status = WEXITSTATUS(w);
-    return r;
-}
-
-// Runs the host with the arguments in dir.
-Host_Result Run_Host(const std::string& dir, const std::string& args)
-{
-    return Run_Command("cd '" + dir + "' && '" + QUIRN_HOST_EXE + "' " + args + " 2>&1");
-}
 
 int Files_In(const std::string& dir)
 {
@@ -56,28 +35,6 @@ int Files_In(const std::string& dir)
     }
     closedir(d);
     return count;
-}
-
-std::string Soft_Clay_Example_With(const std::string& from, const std::string& to)
-{
-    return Example_With("pipe_in_soft_clay_uscs.txt", from, to);
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The soft-clay example with its first lateral load set to kips (each load
-// gives a different plot file).
-std::string Soft_Clay_Loaded(int kips)
-{
-    return Soft_Clay_Example_With("1 1 10000.0 0.0 0.0 1", "1 1 " + std::to_string(kips * 1000) + ".0 0.0 0.0 1");
-}
-
-// Runs the shell command in dir, with the host's path in $Q and its
-// temporary directory set to tmp.
-Host_Result Run_Shell(const std::string& dir, const std::string& tmp, const std::string& command)
-{
-    return Run_Command("cd '" + dir + "' && export TMPDIR='" + tmp + "' Q='" + QUIRN_HOST_EXE + "' && { " + command
-                       + " ; } 2>&1");
 }
 
 } // namespace
@@ -205,32 +162,145 @@ TEST(Host, RunsOfOneInputNameInSeveralFoldersAtOnceKeepTheirOwnResults)
 
 TEST(Host, AnErrorIsShownWithTheFirstLinesOfItsProblemText)
 {
-    Example_Dir d;
-    // An input error: the heading and the problem line from the report, not the advice.
-    Write_File(d / "units.txt", Soft_Clay_Example_With("Units USCS\n", "Units USC\n"));
-    Host_Result r = Run_Host(d.path, "units.txt");
-    EXPECT_TRUE(Has(r.output, "units.txt: status 143 (input error 43); report units.rpt, plot units.plt, messages "
-                              "units.msg\n  **** Input Data Error No. 43 ****\n  Problem:  The OPTIONS line \"Units "
-                              "USC\" is not one of the lines of the option Units.\n"))
-        << r.output;
-    EXPECT_FALSE(Has(r.output, "Solution:")) << r.output;
-
-    // A report that cannot be made: its error from the run messages, with the
-    // system's reason.
-    Write_File(d / "folder.txt", Soft_Clay_Example_With("", ""));
-    ASSERT_EQ(mkdir((d / "folder.rpt").c_str(), 0755), 0);
-    r = Run_Host(d.path, "folder.txt");
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_TRUE(Has(r.output, "folder.txt: status 204 (runtime error 4);")) << r.output;
-    EXPECT_TRUE(Has(r.output, "\n  **** Runtime Error No. 4 ****\n  The name of the output report file is corrupted.\n"
-                              "  The file /"))
-        << r.output;
-    EXPECT_TRUE(Has(r.output, "/folder.rpt cannot be opened.\n  Reason given by the system: " + std::string(std::strerror(EISDIR))
-                              + "\n"))
-        << r.output;
+    // Under the status line, the error's heading and problem lines from the
+    // report, not the advice; the headings are written in several ways, one
+    // without a number. Each line shown must follow the one before it.
+    const struct {
+        const char* what;
+        std::string input;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"an input error",
+         Soft_Clay_Example_With("Units USCS\n", "Units USC\n"),
+         {"pile.txt: status 143 (input error 43); report pile.rpt, plot pile.plt, messages pile.msg",
+          "  **** Input Data Error No. 43 ****",
+          "  Problem:  The OPTIONS line \"Units USC\" is not one of the lines of the option Units."}},
+        {"Runtime Error 44, its heading in capitals",
+         Example_With("shaft_concrete_nonlinear_uscs.txt", "3.0\n0.0\nUnconfined", "20.0\n0.0\nUnconfined"),
+         {"pile.txt: status 244 (runtime error 44); report pile.rpt, plot pile.plt, messages pile.msg",
+          "  **** RUNTIME ERROR NO. 44 ****",
+          "  Problem:  Computed diameter of rebar circle is less than or equal to zero."}},
+        {"a typo in an option line of a section, with no numbered heading",
+         Example_With("shaft_concrete_nonlinear_uscs.txt", "Unconfined Section", "Unconfined Sektion"),
+         {"pile.txt: status 195 (input error 95); report pile.rpt, plot pile.plt, messages pile.msg",
+          "  INPUT ERROR - Unrecognized command for confined option", "  Unconfined Sektion"}},
+    };
+    for (const auto& c : cases) {
+        Example_Dir d;
+        Write_File(d / "pile.txt", c.input);
+        const Host_Result r = Run_Host(d.path, "pile.txt");
+        EXPECT_EQ(r.exit_status, 1) << c.what;
+        EXPECT_EQ(r.output.compare(0, c.shown[0].size() + 1, c.shown[0] + "\n"), 0) << c.what << "\n" << r.output;
+        size_t at = 0;
+        for (const std::string& line : c.shown) {
+            at = r.output.find(line + "\n", at);
+            ASSERT_NE(at, std::string::npos) << c.what << ": " << line << "\n" << r.output;
+        }
+        EXPECT_FALSE(Has(r.output, "Solution:")) << c.what << "\n" << r.output;
+    }
 
     // A good run: the status line alone.
+    Example_Dir d;
     Write_File(d / "good.txt", Soft_Clay_Example_With("", ""));
-    r = Run_Host(d.path, "good.txt");
+    const Host_Result r = Run_Host(d.path, "good.txt");
     EXPECT_EQ(r.output.find("\n  "), std::string::npos) << r.output;
+}
+
+TEST(Host, AReportThatCannotBeWrittenIsRefusedBeforeTheRun)
+{
+    Example_Dir d, tmp;
+    Write_File(d / "folder.txt", Soft_Clay_Example_With("", ""));
+    ASSERT_EQ(mkdir((d / "folder.rpt").c_str(), 0755), 0);
+    const Host_Result r = Run_Shell(d.path, tmp.path, "\"$Q\" folder.txt");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.output, "folder.txt: cannot write the report folder.rpt: it is a directory\n");
+    EXPECT_EQ(Directory_Listing(d.path), "folder.rpt folder.txt");
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(Host, AfterAnErrorThatLeftOnlyTheRunMessagesTheStatusLineNamesThemAlone)
+{
+    // With four files open at most, the engine opens the run messages and
+    // then cannot open the report: Runtime Error 4, its text in the run
+    // messages. The outputs of an earlier run do not stay beside them.
+    Example_Dir d, tmp;
+    Write_File(d / "pile.txt", Soft_Clay_Example_With("", ""));
+    Write_File(d / "pile.rpt", "report of an earlier run\n");
+    Write_File(d / "pile.plt", "plot of an earlier run\n");
+    const Host_Result r = Run_Shell(d.path, tmp.path, "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n 4 && \"$Q\" pile.txt");
+    EXPECT_EQ(r.exit_status, 1) << r.output;
+    EXPECT_TRUE(Has(r.output, "pile.txt: status 204 (runtime error 4); messages pile.msg\n"
+                              "  **** Runtime Error No. 4 ****\n"
+                              "  The name of the output report file is corrupted.\n"
+                              "  The file pile.rpt cannot be opened.\n"
+                              "  Reason given by the system: " + std::string(std::strerror(EMFILE)) + "\n"))
+        << r.output;
+    EXPECT_EQ(Directory_Listing(d.path), "pile.msg pile.txt");
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(Host, DoubleDashEndsTheOptions)
+{
+    Example_Dir d, tmp;
+    Write_File(d / "-p.txt", Soft_Clay_Example_With("", ""));
+    Host_Result r = Run_Shell(d.path, tmp.path, "\"$Q\" -p.txt");
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_TRUE(Has(r.output, "quirn: unknown option -p.txt")) << r.output;
+    EXPECT_EQ(Directory_Listing(d.path), "-p.txt");
+    r = Run_Shell(d.path, tmp.path, "\"$Q\" --comma -- -p.txt");
+    EXPECT_EQ(r.exit_status, 0) << r.output;
+    EXPECT_TRUE(Has(r.output, "-p.txt: status 0 (normal end); report -p.rpt, plot -p.plt, messages -p.msg\n"))
+        << r.output;
+    EXPECT_EQ(Directory_Listing(d.path), "-p.msg -p.plt -p.rpt -p.txt");
+}
+
+TEST(Host, AnInputThatIsNotARegularFileIsRefusedUnread)
+{
+    // A pipe with no writer would hold a reader for ever.
+    Example_Dir d, tmp;
+    ASSERT_EQ(mkfifo((d / "pipe.txt").c_str(), 0644), 0);
+    const Host_Result r = Run_Shell(d.path, tmp.path, "timeout 60 \"$Q\" pipe.txt");
+    EXPECT_EQ(r.exit_status, 1) << r.output;
+    EXPECT_TRUE(Has(r.output, "pipe.txt: not read: it is not a regular file")) << r.output;
+    EXPECT_EQ(Directory_Listing(d.path), "pipe.txt");
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(Host, TheTemporaryDirectory)
+{
+    Example_Dir d;
+    Write_File(d / "pile.txt", Soft_Clay_Example_With("", ""));
+    // A $TMPDIR that does not exist: the run works in /tmp.
+    Host_Result r = Run_Shell(d.path, d / "absent", "\"$Q\" pile.txt");
+    EXPECT_EQ(r.exit_status, 0) << r.output;
+    // One where no directory can be made: the host names it and runs nothing.
+    r = Run_Shell(d.path, "/proc", "rm -f pile.rpt pile.plt pile.msg && \"$Q\" pile.txt");
+    EXPECT_EQ(r.exit_status, 1) << r.output;
+    EXPECT_TRUE(Has(r.output, "pile.txt: cannot make a working directory in the temporary directory /proc: "))
+        << r.output;
+    EXPECT_EQ(Directory_Listing(d.path), "pile.txt");
+}
+
+TEST(Host, TheFullPathOfTheInputHoldsAt256BytesNotCharacters)
+{
+    // Names of two-byte letters: a path of 257 bytes has far fewer than 256
+    // characters and is refused; one of 256 bytes runs.
+    Example_Dir d, tmp;
+    const std::string folder = std::filesystem::canonical(d.path).string();
+    for (const size_t bytes : {256u, 257u}) {
+        const size_t name_bytes = bytes - folder.size() - 1;
+        std::string name;
+        while (name.size() + 2 + 4 <= name_bytes) name += "\xc3\xa9";  // e with an acute accent
+        while (name.size() + 4 < name_bytes) name += "x";
+        name += ".txt";
+        ASSERT_EQ(folder.size() + 1 + name.size(), bytes);
+        Write_File(d / name, Soft_Clay_Example_With("", ""));
+        const Host_Result r = Run_Shell(d.path, tmp.path, "\"$Q\" '" + name + "'");
+        if (bytes == 256) {
+            EXPECT_EQ(r.exit_status, 0) << r.output;
+        } else {
+            EXPECT_EQ(r.exit_status, 1) << r.output;
+            EXPECT_TRUE(Has(r.output, "is longer than the 256 bytes of a file name of the engine")) << r.output;
+        }
+    }
 }

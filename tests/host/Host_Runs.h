@@ -1,0 +1,61 @@
+// Running the command-line host in the tests: through the shell (its exit
+// status and what it printed), or as a process of its own that the test can
+// send signals to while its run lasts.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "../examples/Example_Runs.h"
+
+namespace quirn_test {
+
+struct Host_Result {
+    int exit_status = -1;
+    std::string output;
+};
+
+// Runs the shell command; brings back its exit status and what it printed.
+Host_Result Run_Command(const std::string& command);
+
+// Runs the host with the arguments in dir (standard error joined to the output).
+Host_Result Run_Host(const std::string& dir, const std::string& args);
+
+// Runs the shell command in dir, with the host's path in $Q and its
+// temporary directory set to tmp.
+Host_Result Run_Shell(const std::string& dir, const std::string& tmp, const std::string& command);
+
+bool Has(const std::string& text, const std::string& part);
+
+// The soft-clay example with the first occurrence of from replaced by to.
+std::string Soft_Clay_Example_With(const std::string& from, const std::string& to);
+
+// The soft-clay example with its first lateral load set to kips (each load
+// gives a different plot file).
+std::string Soft_Clay_Loaded(int kips);
+
+// Starts the host on the inputs in dir, with tmp as its temporary directory
+// and the stop signals at their default action, its output going to the
+// file log; returns its process number.
+pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vector<std::string>& inputs,
+                 const std::string& log);
+
+// Waits for the host to end; returns its wait status.
+int Wait_For(pid_t pid);
+
+// Waits (up to a minute) until the run of the host started as process
+// host is under way: the analysis (the host or a child of it) has written
+// at least one buffer of plot records (past the input, the echo and the
+// first records of the section analysis). False when it has not.
+bool Wait_For_Run_Under_Way(pid_t host);
+
+// The number of processes whose working directory lies in dir.
+int Processes_Working_In(const std::string& dir);
+
+// The text with the wall-clock lines masked (the date and time of the
+// report, the run times of the run messages): what two runs of one input
+// write alike.
+std::string Without_Clock(const std::string& text);
+
+} // namespace quirn_test

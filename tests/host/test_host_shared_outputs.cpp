@@ -1,0 +1,272 @@
+// Runs of the host whose outputs could meet: one input run twice at once,
+// two inputs of one stem, an input named like one of its own outputs, and a
+// run stopped by a signal in its middle. Under their final names the outputs
+// are always whole and all from one run, and nothing else is left beside
+// the input or in the temporary directory.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Host_Runs.h"
+
+using namespace quirn_test;
+
+namespace {
+
+// A reinforced-concrete shaft with 100 LRFD combinations and three sections
+// whose moment-curvature is computed at about 100 thrust levels, with the
+// special analyses: long enough to be stopped or met in its middle.
+std::string Long_Input() { return Read_File(Fixture("host/fixtures/long_shaft_lrfd.inp")); }
+
+bool Has_Nul(const std::string& text) { return text.find('\0') != std::string::npos; }
+
+// What a report or run-message file holds after the names of the run's
+// files, the wall-clock lines masked: the same for one input under any name.
+std::string After_File_Names(const std::string& text)
+{
+    const size_t names = text.find("Name of runtime message file:");
+    return names == std::string::npos ? text : Without_Clock(text.substr(text.find('\n', names)));
+}
+
+// The names of the entries of dir.
+std::vector<std::string> Directory_Entries(const std::string& dir)
+{
+    std::vector<std::string> names;
+    const std::string listing = Directory_Listing(dir);
+    for (size_t at = 0; at < listing.size();) {
+        size_t end = listing.find(' ', at);
+        if (end == std::string::npos) end = listing.size();
+        names.push_back(listing.substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
+}
+
+off_t Size_Of(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+} // namespace
+
+TEST(HostSharedOutputs, OneInputRunTwiceAtOnceLeavesTheWholeOutputsOfOneRun)
+{
+    Example_Dir d, tmp, logs;
+    Write_File(d / "shaft.inp", Long_Input());
+
+    // Two runs that both end: the outputs are those of one whole run.
+    pid_t first = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "first");
+    pid_t second = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "second");
+    int w1 = Wait_For(first), w2 = Wait_For(second);
+    ASSERT_TRUE(WIFEXITED(w1) && WEXITSTATUS(w1) == 0) << Read_File(logs / "first");
+    ASSERT_TRUE(WIFEXITED(w2) && WEXITSTATUS(w2) == 0) << Read_File(logs / "second");
+    const std::string plot = Read_File(d / "shaft.plt"), report = Read_File(d / "shaft.rpt"),
+                      msgs = Read_File(d / "shaft.msg");
+    ASSERT_FALSE(plot.empty());
+    EXPECT_FALSE(Has_Nul(plot) || Has_Nul(report) || Has_Nul(msgs));
+    EXPECT_TRUE(Has(report, "The analysis ended normally.")) << report.substr(report.size() - 500);
+    EXPECT_TRUE(Has(msgs, "The analysis ended normally."));
+
+    // A second run stopped in its middle by Ctrl-C while the first goes on.
+    // As long as they last, the outputs beside the input stay those of the
+    // earlier run; then they are the first run's, whole.
+    first = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "first");
+    ASSERT_TRUE(Wait_For_Run_Under_Way(first));
+    second = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "second");
+    ASSERT_TRUE(Wait_For_Run_Under_Way(second));
+    ASSERT_EQ(kill(second, SIGINT), 0);
+    int looks = 0;
+    while (waitpid(first, &w1, WNOHANG) == 0) {
+        EXPECT_TRUE(Without_Clock(Read_File(d / "shaft.msg")) == Without_Clock(msgs));
+        EXPECT_EQ(Size_Of(d / "shaft.plt"), (off_t)plot.size());
+        EXPECT_EQ(Size_Of(d / "shaft.rpt"), (off_t)report.size());
+        ++looks;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    w2 = Wait_For(second);
+    EXPECT_TRUE(WIFSIGNALED(w2) && WTERMSIG(w2) == SIGINT) << w2;
+    EXPECT_TRUE(WIFEXITED(w1) && WEXITSTATUS(w1) == 0) << Read_File(logs / "first");
+    EXPECT_GT(looks, 0);
+    // (Whole files compared as one truth value: they are megabytes long.)
+    EXPECT_TRUE(Read_File(d / "shaft.plt") == plot);
+    EXPECT_TRUE(Without_Clock(Read_File(d / "shaft.rpt")) == Without_Clock(report));
+    EXPECT_TRUE(Without_Clock(Read_File(d / "shaft.msg")) == Without_Clock(msgs));
+    EXPECT_EQ(Directory_Listing(d.path), "shaft.inp shaft.msg shaft.plt shaft.rpt");
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(HostSharedOutputs, InputsThatWouldWriteTheSameOutputsInOneCommandAreRefusedBeforeAnyRun)
+{
+    Example_Dir d, tmp;
+    ASSERT_EQ(mkdir((d / "sub").c_str(), 0755), 0);
+    Write_File(d / "run.1", Soft_Clay_Loaded(10));
+    Write_File(d / "run.2", Soft_Clay_Loaded(30));
+    Write_File(d / "ok.txt", Soft_Clay_Loaded(10));
+    Write_File(d / "x.rpt", Soft_Clay_Loaded(20));
+    ASSERT_EQ(symlink("x.rpt", (d / "y.txt").c_str()), 0);
+    const struct {
+        const char* args;
+        const char* refusal;
+    } cases[] = {
+        {"ok.txt run.1 run.2",
+         "quirn: run.1 and run.2 would write the same outputs (run.rpt, run.plt, run.msg); nothing was run\n"},
+        {"run.1 sub/../run.1", "quirn: run.1 and sub/../run.1 would write the same outputs (sub/../run.rpt, "
+                               "sub/../run.plt, sub/../run.msg); nothing was run\n"},
+        {"y.txt ok.txt x.txt", "quirn: y.txt is an output of x.txt, which would overwrite it; nothing was run\n"},
+    };
+    for (const auto& c : cases) {
+        const Host_Result r = Run_Shell(d.path, tmp.path, std::string("\"$Q\" ") + c.args);
+        EXPECT_EQ(r.exit_status, 2) << c.args;
+        EXPECT_EQ(r.output, c.refusal) << c.args;
+        EXPECT_EQ(Directory_Listing(d.path), "ok.txt run.1 run.2 sub x.rpt y.txt") << c.args;
+    }
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(HostSharedOutputs, TwoInputsOfOneStemRunAtOnceLeaveTheOutputsOfOneOfThem)
+{
+    // A pipe in sand under 100 load cases, and the same pipe under the first
+    // 20 only: outputs of very different lengths, so that writes of the two
+    // runs into one file would show.
+    const std::string many = Read_File(Fixture("host/fixtures/pipe_in_sand_100_cases.inp"));
+    const size_t first_case = many.find("LOADING\n100\n") + 12;
+    size_t case_21 = first_case;
+    for (int k = 0; k < 20; ++k) case_21 = many.find('\n', case_21) + 1;
+    const std::string few = many.substr(0, first_case - 4) + "20\n" + many.substr(first_case, case_21 - first_case)
+                            + many.substr(many.find('\n', many.find("\n100 1 ") + 1) + 1);
+    const std::string input[2] = {many, few};
+
+    // The plot of each run alone (the plot does not name its files).
+    Example_Dir alone, tmp;
+    Write_File(alone / "a.txt", input[0]);
+    Write_File(alone / "b.txt", input[1]);
+    ASSERT_EQ(Run_Host(alone.path, "a.txt b.txt").exit_status, 0);
+    const std::string plot[2] = {Read_File(alone / "a.plt"), Read_File(alone / "b.plt")};
+    ASSERT_LT(plot[1].size() * 3, plot[0].size());
+
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        Example_Dir d;
+        Write_File(d / "run.1", input[0]);
+        Write_File(d / "run.2", input[1]);
+        const Host_Result r = Run_Shell(d.path, tmp.path, "\"$Q\" run.1 & \"$Q\" run.2 & wait");
+        EXPECT_TRUE(Has(r.output, "run.1: status 0 (normal end)")) << r.output;
+        EXPECT_TRUE(Has(r.output, "run.2: status 0 (normal end)")) << r.output;
+        const std::string got = Read_File(d / "run.plt");
+        ASSERT_TRUE(got == plot[0] || got == plot[1]) << "round " << round;
+        const std::string from = got == plot[0] ? "run.1" : "run.2";
+        const std::string report = Read_File(d / "run.rpt"), msgs = Read_File(d / "run.msg");
+        EXPECT_TRUE(Has(report, "Name of input data file:      " + from + "\n")) << round;
+        EXPECT_TRUE(Has(msgs, "Name of input data file:      " + from + "\n")) << round;
+        const std::string stem = from == "run.1" ? "a" : "b";
+        EXPECT_TRUE(After_File_Names(report) == After_File_Names(Read_File(alone / (stem + ".rpt")))) << round;
+        EXPECT_TRUE(After_File_Names(msgs) == After_File_Names(Read_File(alone / (stem + ".msg")))) << round;
+        EXPECT_EQ(report.find("The analysis ended normally."), report.rfind("The analysis ended normally."));
+        EXPECT_EQ(Directory_Listing(d.path), "run.1 run.2 run.msg run.plt run.rpt");
+    }
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(HostSharedOutputs, TheOutputsGetTheirNamesUnderTheLockOfTheFolder)
+{
+    // While another holds the folder's lock (as a reader of the three files
+    // may), an ended run waits with its outputs under temporary names, and
+    // the files under the final names stay those of the earlier run.
+    Example_Dir d, tmp, logs;
+    Write_File(d / "pile.txt", Soft_Clay_Example_With("", ""));
+    for (const char* f : {"pile.msg", "pile.plt", "pile.rpt"}) Write_File(d / f, "earlier\n");
+    const int lock = open(d.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    const pid_t host = Start_Host(d.path, tmp.path, {"pile.txt"}, logs / "log");
+    // Waiting: the three outputs moved beside the input under names of their own.
+    int waiting = 0;
+    for (int k = 0; k < 30000 && waiting < 3; ++k) {
+        waiting = 0;
+        for (const std::string& name : Directory_Entries(d.path)) waiting += name.rfind(".quirn_", 0) == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(waiting, 3) << Directory_Listing(d.path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int w = 0;
+    EXPECT_EQ(waitpid(host, &w, WNOHANG), 0);
+    for (const char* f : {"pile.msg", "pile.plt", "pile.rpt"}) EXPECT_EQ(Read_File(d / f), "earlier\n") << f;
+    close(lock);
+    w = Wait_For(host);
+    EXPECT_TRUE(WIFEXITED(w) && WEXITSTATUS(w) == 0) << Read_File(logs / "log");
+    EXPECT_TRUE(Has(Read_File(d / "pile.rpt"), "The analysis ended normally."));
+    EXPECT_EQ(Directory_Listing(d.path), "pile.msg pile.plt pile.rpt pile.txt");
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(HostSharedOutputs, AnInputNamedLikeItsOwnOutputIsRefusedAndKept)
+{
+    Example_Dir tmp;
+    const std::string input = Soft_Clay_Example_With("", "");
+    for (const std::string kind : {"report", "plot", "messages"}) {
+        const std::string name = kind == "report" ? "x.rpt" : kind == "plot" ? "x.plt" : "x.msg";
+        Example_Dir d;
+        Write_File(d / name, input);
+        const Host_Result r = Run_Shell(d.path, tmp.path, "\"$Q\" " + name);
+        EXPECT_EQ(r.exit_status, 1) << name;
+        EXPECT_EQ(r.output, name + ": the input is its own " + kind + " file " + name
+                                + ", which the run would overwrite; give the input another extension\n");
+        EXPECT_EQ(Read_File(d / name), input);
+        EXPECT_EQ(Directory_Listing(d.path), name);
+    }
+    // An input that is a link to its own report.
+    Example_Dir d;
+    Write_File(d / "in.rpt", input);
+    ASSERT_EQ(symlink("in.rpt", (d / "in.txt").c_str()), 0);
+    const Host_Result r = Run_Shell(d.path, tmp.path, "\"$Q\" in.txt");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_TRUE(Has(r.output, "in.txt: the input is its own report file in.rpt")) << r.output;
+    EXPECT_EQ(Read_File(d / "in.rpt"), input);
+    EXPECT_EQ(Directory_Listing(d.path), "in.rpt in.txt");
+    EXPECT_EQ(Directory_Listing(tmp.path), "");
+}
+
+TEST(HostSharedOutputs, AStopSignalInTheMiddleOfARunLeavesNothingOfIt)
+{
+    const struct {
+        int signal;
+        bool earlier_outputs;  // outputs of an earlier run beside the input
+    } cases[] = {{SIGINT, true}, {SIGTERM, false}, {SIGHUP, true}};
+    for (const auto& c : cases) {
+        Example_Dir d, tmp, logs;
+        Write_File(d / "shaft.inp", Long_Input());
+        Write_File(d / "next.txt", Soft_Clay_Example_With("", ""));
+        std::string listing = "next.txt shaft.inp";
+        if (c.earlier_outputs) {
+            for (const char* f : {"shaft.msg", "shaft.plt", "shaft.rpt"}) Write_File(d / f, std::string(f) + " of an earlier run\n");
+            listing += " shaft.msg shaft.plt shaft.rpt";
+        }
+        const pid_t host = Start_Host(d.path, tmp.path, {"shaft.inp", "next.txt"}, logs / "log");
+        ASSERT_TRUE(Wait_For_Run_Under_Way(host)) << Read_File(logs / "log");
+        ASSERT_EQ(kill(host, c.signal), 0);
+        const int w = Wait_For(host);
+        // Ended by the signal, as a shell sees it: exit status 128 + the signal.
+        EXPECT_TRUE(WIFSIGNALED(w) && WTERMSIG(w) == c.signal) << c.signal << " " << w;
+        EXPECT_EQ(Processes_Working_In(tmp.path), 0) << c.signal;
+        EXPECT_EQ(Directory_Listing(tmp.path), "") << c.signal;
+        EXPECT_EQ(Directory_Listing(d.path), listing) << c.signal;
+        if (c.earlier_outputs) {
+            EXPECT_EQ(Read_File(d / "shaft.plt"), "shaft.plt of an earlier run\n") << c.signal;
+        }
+        const std::string log = Read_File(logs / "log");
+        EXPECT_EQ(log.find("shaft.inp: stopped by signal " + std::to_string(c.signal) + " ("), 0u) << log;
+        EXPECT_TRUE(Has(log, "; nothing of this run was written beside the input\n")) << log;
+        EXPECT_FALSE(Has(log, "next.txt")) << log;
+    }
+}
