@@ -66,7 +66,13 @@ void Install_Stop_Handlers()
     const sigset_t mask = Stop_Signal_Set();
     for (int k = 0; k < kStopSignalCount; ++k) {
         struct sigaction old;
-        if (sigaction(kStopSignals[k], nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+        // A hang-up ignored when the host started stays ignored (nohup). An
+        // interrupt or termination always stops the run cleanly, also in a
+        // background job of a shell script, which starts with SIGINT ignored:
+        // left ignored, a Ctrl-C or kill -INT of the batch would leave the
+        // analyses running on.
+        if (sigaction(kStopSignals[k], nullptr, &old) != 0) continue;
+        if (kStopSignals[k] == SIGHUP && old.sa_handler == SIG_IGN) continue;
         struct sigaction sa;
         std::memset(&sa, 0, sizeof sa);
         sa.sa_handler = On_Stop_Signal;

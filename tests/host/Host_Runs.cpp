@@ -54,7 +54,7 @@ std::string Soft_Clay_Loaded(int kips)
 }
 
 pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vector<std::string>& inputs,
-                 const std::string& log)
+                 const std::string& log, const std::vector<int>& ignored)
 {
     std::vector<std::string> args = {"quirn"};
     args.insert(args.end(), inputs.begin(), inputs.end());
@@ -66,6 +66,9 @@ pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vect
     // The host as a command typed at a terminal gets it: the stop signals
     // at their default action, none blocked.
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
+    // ... or some of them ignored, as nohup or a shell's background job
+    // leaves them.
+    for (int sig : ignored) signal(sig, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

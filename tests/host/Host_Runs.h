@@ -36,10 +36,10 @@ std::string Soft_Clay_Example_With(const std::string& from, const std::string& t
 std::string Soft_Clay_Loaded(int kips);
 
 // Starts the host on the inputs in dir, with tmp as its temporary directory
-// and the stop signals at their default action, its output going to the
-// file log; returns its process number.
+// and the stop signals at their default action but those in ignored, its
+// output going to the file log; returns its process number.
 pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vector<std::string>& inputs,
-                 const std::string& log);
+                 const std::string& log, const std::vector<int>& ignored = {});
 
 // Waits for the host to end; returns its wait status.
 int Wait_For(pid_t pid);

@@ -270,3 +270,36 @@ TEST(HostSharedOutputs, AStopSignalInTheMiddleOfARunLeavesNothingOfIt)
         EXPECT_FALSE(Has(log, "next.txt")) << log;
     }
 }
+
+TEST(HostSharedOutputs, AnInterruptStopsABackgroundRunAndAHangUpUnderNohupDoesNot)
+{
+    // A shell script starts its background jobs with SIGINT ignored: an
+    // interrupt of the batch stops the run all the same, as in a terminal.
+    {
+        Example_Dir d, tmp, logs;
+        Write_File(d / "shaft.inp", Long_Input());
+        const pid_t host = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "log", {SIGINT});
+        ASSERT_TRUE(Wait_For_Run_Under_Way(host)) << Read_File(logs / "log");
+        ASSERT_EQ(kill(host, SIGINT), 0);
+        const int w = Wait_For(host);
+        EXPECT_TRUE(WIFSIGNALED(w) && WTERMSIG(w) == SIGINT) << w;
+        EXPECT_EQ(Directory_Listing(tmp.path), "");
+        EXPECT_EQ(Directory_Listing(d.path), "shaft.inp");
+    }
+    // Under nohup (SIGHUP ignored) a hang-up leaves the run going; a
+    // termination then stops it.
+    {
+        Example_Dir d, tmp, logs;
+        Write_File(d / "shaft.inp", Long_Input());
+        const pid_t host = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "log", {SIGHUP});
+        ASSERT_TRUE(Wait_For_Run_Under_Way(host)) << Read_File(logs / "log");
+        ASSERT_EQ(kill(host, SIGHUP), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        int w = 0;
+        EXPECT_EQ(waitpid(host, &w, WNOHANG), 0) << "the hang-up stopped a run under nohup";
+        ASSERT_EQ(kill(host, SIGTERM), 0);
+        w = Wait_For(host);
+        EXPECT_TRUE((WIFSIGNALED(w) && WTERMSIG(w) == SIGTERM) || (WIFEXITED(w) && WEXITSTATUS(w) == 0)) << w;
+        EXPECT_EQ(Directory_Listing(tmp.path), "");
+    }
+}
