@@ -190,7 +190,7 @@ std::string Without_Run_Specifics(const std::string& text, const std::string& di
         } else if (line.rfind("Runtime in moment-curvature computations", 0) == 0
                    || line.rfind("Total runtime for analysis", 0) == 0) {
             line = "<run time>";
-        } else {
+        } else if (!dir.empty()) {
             for (size_t at = line.find(dir); at != std::string::npos; at = line.find(dir, at))
                 line.replace(at, dir.size(), "<dir>");
         }

@@ -54,7 +54,7 @@ std::string Fixture(const std::string& relative);
 // The text of an output file (report or run messages) with what differs
 // from run to run of the same input masked: the date-and-time line becomes
 // "<date and time>", the run-time lines "<run time>" and the run's
-// directory "<dir>".
+// directory, unless empty, "<dir>".
 std::string Without_Run_Specifics(const std::string& text, const std::string& dir);
 // Whether a word of the text (a report or plot file) stands for a value that
 // is not a number or is infinite, in any of the spellings a formatter may

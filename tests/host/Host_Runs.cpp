@@ -163,23 +163,4 @@ int Processes_Working_In(const std::string& dir)
     return count;
 }
 
-std::string Without_Clock(const std::string& text)
-{
-    std::string out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        const size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos
-            && (line.compare(first, 5, "Date:") == 0 || line.rfind("Runtime in moment-curvature computations", 0) == 0
-                || line.rfind("Total runtime for analysis", 0) == 0))
-            line = "(clock)";
-        out += line + "\n";
-        at = end + 1;
-    }
-    return out;
-}
-
 } // namespace quirn_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../e2e/Run_In_Child.h"
 #include "../examples/Example_Runs.h"
 
 namespace quirn_test {
@@ -56,6 +57,6 @@ int Processes_Working_In(const std::string& dir);
 // The text with the wall-clock lines masked (the date and time of the
 // report, the run times of the run messages): what two runs of one input
 // write alike.
-std::string Without_Clock(const std::string& text);
+inline std::string Without_Clock(const std::string& text) { return Without_Run_Specifics(text, ""); }
 
 } // namespace quirn_test
