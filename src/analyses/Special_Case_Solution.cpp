@@ -181,6 +181,13 @@ SpecialCaseOutcome Solve_Special_Case(const SpecialCaseSetup& setup)
     for (int it = 1; it <= limit; ++it) {
         out.iterations = it;
         Solve_Pile_Deflections(it);
+        if (Solution_Lost_To_Rounding()) {
+            Write_Stiff_Pile_Error(UNIT_REPORT);
+            Write_Stiff_Pile_Error(UNIT_RUNMSG);
+            RunState.i_Error_Code = 0;
+            out.result = Special_Case_Result::LostToRounding;
+            return out;
+        }
         if (Failed()) return out;
         const double ytop = PileNodeArrays.Y_Node(1);
         if (setup.nan_test && (std::isnan(ytop) || std::isnan(S.dYmax))) {
