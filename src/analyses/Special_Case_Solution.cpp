@@ -150,6 +150,8 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     S.rd_Tip_Shear = 0.0;
     if (setup.head_source == Head_Condition_Source::Case_Entries) Set_Head_Values_From_Entry(setup.case_number);
     S.rd_Axial_Load = setup.axial_load;
+    Start_From_Trial_Deflection();
+    if (Failed()) return false;
     return Update_EI_From_Tables();
 }
 

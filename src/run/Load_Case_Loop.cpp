@@ -342,6 +342,8 @@ bool Set_Up_Case(int lc, double saved_length)
     }
     int first = 1;
     Update_Soil_Moduli(first);
+    // A status of the pass ends the run at the first test of the iteration.
+    if (RunState.i_Error_Code <= 0) Start_From_Trial_Deflection();
     return true;
 }
 

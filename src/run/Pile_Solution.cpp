@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -59,6 +61,8 @@ double check_c[kNodeSlots + 2];      // right-hand terms of the correction's rec
 // The imbalance (a fraction of the largest shear or moment) that the last
 // solution lost to rounding kept after its refinement.
 double lost_imbalance;
+// The solutions refined and lost since the work was last cleared.
+Solution_Check_Count check_count;
 
 // Force (or moment) of a tip resistance curve at movement u; keeps `value`
 // when the curve has fewer than two points and u does not pass its last point.
@@ -139,20 +143,6 @@ void Write_Pivot_Error(int unit, int k, double pivot)
     }
     o << Endl;
     if (!all_finite) o << "An entry filled with asterisks is not a finite number." << Endl << Endl;
-}
-
-// A pile with no lateral support at all (no soil spring at any node and no
-// tip shear spring) is a mechanism under head conditions 1 to 4: its system
-// is singular, and round-off would let it "converge" to meaningless
-// deflections. Such a solution is refused.
-bool Pile_Has_Lateral_Support()
-{
-    const PileNodeArrays_Block& A = PileNodeArrays;
-    int n = PileSolutionScalars.i_Number_of_Nodes;
-    for (int i = 1; i <= n; ++i) {
-        if (A.Es_Node(i) != 0.0) return true;
-    }
-    return Is_True(AnalysisOptions.UseTipShear) && TipResistanceCurves.i_TipShearPoints > 1;
 }
 
 void Write_No_Support_Error(int unit)
@@ -540,7 +530,20 @@ void Clear_Pile_Solution_Work()
     std::memset(head_x, 0, sizeof head_x);
     for (auto* work : {&check_y, &check_prev, &check_res, &check_dy, &check_c}) Restore_Start_Value(*work);
     lost_imbalance = 0.0;
+    check_count = Solution_Check_Count{};
 }
+
+bool Pile_Has_Lateral_Support()
+{
+    const PileNodeArrays_Block& A = PileNodeArrays;
+    int n = PileSolutionScalars.i_Number_of_Nodes;
+    for (int i = 1; i <= n; ++i) {
+        if (A.Es_Node(i) != 0.0) return true;
+    }
+    return Is_True(AnalysisOptions.UseTipShear) && TipResistanceCurves.i_TipShearPoints > 1;
+}
+
+Solution_Check_Count Solution_Checks_So_Far() { return check_count; }
 
 bool Solution_Lost_To_Rounding() { return RunState.i_Error_Code == kLostToRoundingStatus; }
 
@@ -781,7 +784,10 @@ void Solve_Pile_Deflections(int& iteration)
         y[0] = newYm1;
         y[1] = newY0;
         std::memcpy(y + 2, A.Y_Node.data(), sizeof(double) * N);
+        ++check_count.refined;
+        if (getenv("QDBG")) fprintf(stderr, "REFINE it=%d\n", iteration);
         if (!Refine_Solution(y)) {
+            ++check_count.lost;
             // A failed head system has set its own status.
             if (RunState.i_Error_Code <= 0) RunState.i_Error_Code = kLostToRoundingStatus;
             return;

@@ -14,8 +14,21 @@ constexpr int kLostToRoundingStatus = 212;
 // kLostToRoundingStatus (Runtime Error 12, its text written by the caller with
 // Write_Stiff_Pile_Error) and the deflections unrefined.
 void Solve_Pile_Deflections(int& iteration);
+// A pile with no lateral support at all (no soil spring at any node and no
+// tip shear spring) is a mechanism under head conditions 1 to 4: its system
+// is singular, and round-off would let it "converge" to meaningless
+// deflections. Solve_Pile_Deflections refuses such a pile (Runtime Error 11).
+bool Pile_Has_Lateral_Support();
 // True when the last solution was lost to rounding.
 bool Solution_Lost_To_Rounding();
+// How many solutions the check has refined, and how many of them were lost
+// to rounding, since the solution's work was last cleared (at the start of
+// every call of LGO).
+struct Solution_Check_Count {
+    int refined = 0;
+    int lost = 0;
+};
+Solution_Check_Count Solution_Checks_So_Far();
 // The text of Runtime Error 12 to the report or the run-message file.
 void Write_Stiff_Pile_Error(int unit);
 // Solves the leading n by n system of a (5 by 5, stored by columns: a[j][i] is
