@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -771,6 +769,7 @@ void Solve_Pile_Deflections(int& iteration)
     // that does not settle it, and wherever the solution may be the converged
     // one, it is measured section by section against the largest. One that
     // fails is refined; one that cannot be refined is no solution.
+    ++check_count.checked;
     const auto Y = Nodes(std::as_const(A.Y_Node));
     const Head_Statics hd = Head_Terms(newYm1, newY0, newY1, newY2, Y[3]);
     sums.largest_stat = std::max(std::fabs(head_stat), std::fabs(sums.stat));
@@ -785,7 +784,6 @@ void Solve_Pile_Deflections(int& iteration)
         y[1] = newY0;
         std::memcpy(y + 2, A.Y_Node.data(), sizeof(double) * N);
         ++check_count.refined;
-        if (getenv("QDBG")) fprintf(stderr, "REFINE it=%d\n", iteration);
         if (!Refine_Solution(y)) {
             ++check_count.lost;
             // A failed head system has set its own status.

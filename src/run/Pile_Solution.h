@@ -21,10 +21,11 @@ void Solve_Pile_Deflections(int& iteration);
 bool Pile_Has_Lateral_Support();
 // True when the last solution was lost to rounding.
 bool Solution_Lost_To_Rounding();
-// How many solutions the check has refined, and how many of them were lost
-// to rounding, since the solution's work was last cleared (at the start of
-// every call of LGO).
+// How many solutions were checked, how many of them the check refined, and
+// how many of those were lost to rounding, since the solution's work was last
+// cleared (at the start of every call of LGO).
 struct Solution_Check_Count {
+    int checked = 0;
     int refined = 0;
     int lost = 0;
 };
