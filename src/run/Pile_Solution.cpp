@@ -191,10 +191,11 @@ bool Check_Passed(const Solution_Check& c)
 }
 
 // How far a solution is from passing: its larger imbalance as a fraction of
-// its scale.
+// its scale (an imbalance against a scale of zero is infinite).
 double Imbalance(const Solution_Check& c)
 {
-    return std::max(c.shear / c.force_scale, c.moment / c.moment_scale);
+    auto fraction = [](double v, double scale) { return v == 0.0 ? 0.0 : v / scale; };
+    return std::max(fraction(c.shear, c.force_scale), fraction(c.moment, c.moment_scale));
 }
 
 // The pile head's part in the statics, from the deflections Y(-1)..Y(3).
@@ -551,10 +552,10 @@ void Write_Stiff_Pile_Error(int unit)
     o << Endl << Endl << "**** Runtime Error No. 12 ****" << Endl << Endl;
     o << "Problem:  The finite-difference solution of the pile was lost to rounding: the" << Endl;
     o << "          pile is too stiff against the soil springs for the number of pile" << Endl;
-    o << "          increments. The computed deflections leave the shear or the moment" << Endl;
-    o << "          of a section out of balance by" << E(lost_imbalance, 12, 4) << " of the largest" << Endl;
-    o << "          in the pile. The number of pile increments is " << I(AnalysisControl.NumberPileIncrements) << "."
-      << Endl << Endl;
+    o << "          increments. Even refined, the computed deflections leave the shear or" << Endl;
+    o << "          the moment of a section out of balance by" << E(lost_imbalance, 12, 4) << " times" << Endl;
+    o << "          the largest in the pile. The number of pile increments is "
+      << I(AnalysisControl.NumberPileIncrements) << "." << Endl << Endl;
     o << "Solution: Reduce the number of pile increments: a longer increment makes the soil" << Endl;
     o << "          springs stiffer against the bending stiffness of the pile. Check the" << Endl;
     o << "          elastic modulus and the moment of inertia of the pile sections. Soil" << Endl;
