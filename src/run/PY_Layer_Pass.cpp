@@ -1,6 +1,7 @@
 // The soil layers as the solution loops of the lateral analysis and of the
 // special analyses walk them: the layers in use, the criterion keyword of a
-// layer, and one pass of the p-y criteria over the layers that hold nodes.
+// layer, one pass of the p-y criteria over the layers that hold nodes, and
+// the soil moduli a case starts from when its soil gives no support at rest.
 #include "run/PY_Layer_Pass.h"
 
 #include "data/PYCurveState.h"

@@ -1,6 +1,6 @@
 // The soil layers as the solution loops walk them: the layers in use, the p-y
-// criterion keyword of a layer, and one pass of the criteria over the layers
-// that hold nodes.
+// criterion keyword of a layer, one pass of the criteria over the layers that
+// hold nodes, and the start of a case whose soil gives no support at rest.
 #pragma once
 
 namespace quirn {

@@ -3,7 +3,9 @@
 // from the tip up to the recurrence Y(i) = b(i) Y(i-1) - a(i) Y(i-2) + c(i)
 // + e(i); the pile-head condition closes it through a small dense system (or
 // in closed form for prescribed deflection and slope), and the recurrence then
-// gives the deflections from the head down.
+// gives the deflections from the head down. Every solution is checked against
+// the statics of the pile; one that rounding has thrown off balance is refined
+// from the residuals of its equations, or, where that fails, refused.
 #include "run/Pile_Solution.h"
 
 #include <algorithm>
