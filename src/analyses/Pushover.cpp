@@ -20,6 +20,7 @@
 #include "data/SpecialAnalysisControl.h"
 #include "report/File_Units.h"
 #include "run/Node_Forces.h"
+#include "run/Pile_Solution.h"
 
 namespace quirn {
 
@@ -149,6 +150,10 @@ void Compute_Pushover()
         case Special_Case_Result::NotANumber: Write_NaN_Failure(k, out.iterations); return;
         case Special_Case_Result::DeflectionLimit:
         case Special_Case_Result::IterationLimit: Write_No_Convergence(out.iterations); return;
+        case Special_Case_Result::LostToRounding:
+            // No pushover beyond a step without a solution: the analysis ends on Runtime Error 12.
+            RunState.i_Error_Code = kLostToRoundingStatus;
+            return;
         case Special_Case_Result::Error: return;
         }
     }

@@ -151,6 +151,8 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     S.rd_Tip_Shear = 0.0;
     if (setup.head_source == Head_Condition_Source::Case_Entries) Set_Head_Values_From_Entry(setup.case_number);
     S.rd_Axial_Load = setup.axial_load;
+    Start_From_Trial_Deflection();
+    if (Failed()) return false;
     return Update_EI_From_Tables();
 }
 
@@ -182,6 +184,13 @@ SpecialCaseOutcome Solve_Special_Case(const SpecialCaseSetup& setup)
     for (int it = 1; it <= limit; ++it) {
         out.iterations = it;
         Solve_Pile_Deflections(it);
+        if (Solution_Lost_To_Rounding()) {
+            Write_Stiff_Pile_Error(UNIT_REPORT);
+            Write_Stiff_Pile_Error(UNIT_RUNMSG);
+            RunState.i_Error_Code = 0;
+            out.result = Special_Case_Result::LostToRounding;
+            return out;
+        }
         if (Failed()) return out;
         const double ytop = PileNodeArrays.Y_Node(1);
         if (setup.nan_test && (std::isnan(ytop) || std::isnan(S.dYmax))) {

@@ -27,7 +27,10 @@ struct SpecialCaseSetup {
     std::string progress_line;           // run-message line written once the soil movements are set (empty: none)
 };
 
-enum class Special_Case_Result { Converged, NotANumber, DeflectionLimit, IterationLimit, Error };
+// LostToRounding: the solution of the case was lost to rounding (the pile too
+// stiff against its soil springs); Runtime Error 12 has been written and no
+// status is left: the analysis decides what the case means for it.
+enum class Special_Case_Result { Converged, NotANumber, DeflectionLimit, IterationLimit, LostToRounding, Error };
 
 struct SpecialCaseOutcome {
     Special_Case_Result result = Special_Case_Result::Error;

@@ -23,6 +23,7 @@
 #include "report/Unit_Factors.h"
 #include "run/Error_Stop.h"
 #include "run/Node_Forces.h"
+#include "run/Pile_Solution.h"
 
 namespace quirn {
 
@@ -244,6 +245,10 @@ void Compute_Stiffness_Matrix()
         case Special_Case_Result::DeflectionLimit:
         case Special_Case_Result::IterationLimit:
             Write_No_Convergence(k, out.iterations);
+            return;
+        case Special_Case_Result::LostToRounding:
+            // No stiffness without the case: the analysis ends on Runtime Error 12.
+            RunState.i_Error_Code = kLostToRoundingStatus;
             return;
         case Special_Case_Result::Error:
             return;

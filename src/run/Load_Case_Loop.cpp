@@ -343,6 +343,8 @@ bool Set_Up_Case(int lc, double saved_length)
     }
     int first = 1;
     Update_Soil_Moduli(first);
+    // A status of the pass ends the run at the first test of the iteration.
+    if (RunState.i_Error_Code <= 0) Start_From_Trial_Deflection();
     return true;
 }
 
@@ -364,12 +366,20 @@ int Run_Load_Case_Loop(double saved_length)
 
         const int limit = AnalysisControl.IterationsLimit;
         bool converged = false;
-        bool case_error = false;  // Runtime Error 28 or 9
+        bool case_error = false;  // Runtime Error 28, 9 or 12
         int it = 1;
         for (it = 1; it <= limit; ++it) {
             LoadCaseResults.rd_Mmax_Pile = 0.0;
             LoadCaseResults.rd_Vmax_Pile = 0.0;
             Solve_Pile_Deflections(it);
+            if (Solution_Lost_To_Rounding()) {
+                // Runtime Error 12 ends the case: no solution of it can be trusted.
+                Write_Case_Heading(Out(UNIT_REPORT), lc);
+                Write_Stiff_Pile_Error(UNIT_REPORT);
+                Write_Stiff_Pile_Error(UNIT_RUNMSG);
+                case_error = true;
+                break;
+            }
             if (RunState.i_Error_Code > 0) return solved;
             if (std::isnan(PileNodeArrays.Y_Node(1)) || std::isnan(S.dYmax)) {
                 Write_NaN_Error(lc, it);

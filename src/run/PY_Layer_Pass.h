@@ -1,6 +1,7 @@
 // The soil layers as the solution loops walk them: the layers in use, the p-y
-// criterion keyword of a layer, the soil modulus a load case starts from, and
-// one pass of the criteria over the layers that hold nodes.
+// criterion keyword of a layer, the soil modulus a load case starts from, one
+// pass of the criteria over the layers that hold nodes, and the start of a
+// case whose soil gives no support at rest.
 #pragma once
 
 namespace quirn {
@@ -19,5 +20,14 @@ double fn_Initial_Soil_Modulus();
 // the count of rock layers above starting from zero; false when a criterion
 // left a run-ending status.
 bool PY_Layer_Pass();
+// The start of a case under head conditions 1 to 4 whose soil gives no
+// support at rest (every secant modulus 0 at zero deflection, as for
+// liquefied sand, whose curve starts with zero slope): the soil moduli are
+// taken at a small trial deflection of the whole pile, so that the first
+// solution has support where the soil resists once the pile moves. A pile
+// whose soil does not resist even then keeps its moduli of zero (and is
+// refused by the solution). The deflections stay zero, and the warnings of
+// the trial pass are not counted.
+void Start_From_Trial_Deflection();
 
 } // namespace quirn

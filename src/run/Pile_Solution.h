@@ -4,9 +4,34 @@
 
 namespace quirn {
 
+// The run status of a solution lost to rounding (Runtime Error 12).
+constexpr int kLostToRoundingStatus = 212;
+
 // Solves the deflections Y_Node for the current EI, soil moduli, loads, head
-// condition and tip springs; sets dYmax, its node and its change.
+// condition and tip springs; sets dYmax, its node and its change. A solution
+// that does not satisfy its equations (checked by the statics of the pile) is
+// refined; one that cannot be, lost to rounding, leaves the status
+// kLostToRoundingStatus (Runtime Error 12, its text written by the caller with
+// Write_Stiff_Pile_Error) and the deflections unrefined.
 void Solve_Pile_Deflections(int& iteration);
+// A pile with no lateral support at all (no soil spring at any node and no
+// tip shear spring) is a mechanism under head conditions 1 to 4: its system
+// is singular, and round-off would let it "converge" to meaningless
+// deflections. Solve_Pile_Deflections refuses such a pile (Runtime Error 11).
+bool Pile_Has_Lateral_Support();
+// True when the last solution was lost to rounding.
+bool Solution_Lost_To_Rounding();
+// How many solutions were checked, how many of them the check refined, and
+// how many of those were lost to rounding, since the solution's work was last
+// cleared (at the start of every call of LGO).
+struct Solution_Check_Count {
+    int checked = 0;
+    int refined = 0;
+    int lost = 0;
+};
+Solution_Check_Count Solution_Checks_So_Far();
+// The text of Runtime Error 12 to the report or the run-message file.
+void Write_Stiff_Pile_Error(int unit);
 // Solves the leading n by n system of a (5 by 5, stored by columns: a[j][i] is
 // row i, column j, both 0-based); a and r are overwritten by the elimination.
 void Solve_Gauss_Elimination(double a[5][5], double r[5], double x[5], int& n);

@@ -2,7 +2,8 @@
 // long pile for head conditions from the case entries and set directly, the
 // earliest accepted convergence, where the deflection limit starts to apply,
 // the iteration limit, results that are not a number, a profile whose soil has
-// no criterion, and a pile with elastic EI whose section type has no tables.
+// no criterion, a pile with elastic EI whose section type has no tables, and a
+// pile so stiff against its soil springs that rounding threatens its solution.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "Special_Test_Setup.h"
 #include "analyses/Special_Case_Solution.h"
+#include "run/Pile_Solution.h"
 
 using namespace quirn;
 using namespace quirn_test;
@@ -184,4 +186,32 @@ TEST_F(SpecialCase, PointCountsAreHeldToTheTables)
     EXPECT_EQ(n, 101);
     std::string report = Text(UNIT_REPORT);
     EXPECT_EQ(Count(report, "The number of pushover steps (150) exceeds the maximum of 101"), 1);
+}
+
+// A pile far stiffer than its soil springs: the case's solutions are refined
+// where rounding has lost them and the case converges to the rigid pile's
+// head deflection, 4 H / (Es L); where even refinement cannot keep them, the
+// case ends as lost to rounding, with the text of Runtime Error 12 and no
+// status left, for the analysis to decide what it means.
+TEST_F(SpecialCase, StiffPileIsRefinedOrLostToRounding)
+{
+    Elastic_Pile p;
+    const double H = 10000.0;
+    p.EI = 1.0e19;
+    Set_Up_Special_Pile(p, 1, H, 0.0);
+    Clear_Pile_Solution_Work();
+    SpecialCaseOutcome out = Solve_Special_Case(Entry_Case(1));
+    ASSERT_EQ(out.result, Special_Case_Result::Converged);
+    EXPECT_GT(Solution_Checks_So_Far().refined, 0);
+    EXPECT_LT(Rel(PileNodeArrays.Y_Node(1), 4.0 * H / (p.Es() * p.length)), 0.01);
+
+    p.EI = 1.0e20;
+    Set_Up_Special_Pile(p, 1, H, 0.0);
+    out = Solve_Special_Case(Entry_Case(1));
+    EXPECT_EQ(out.result, Special_Case_Result::LostToRounding);
+    EXPECT_EQ(RunState.i_Error_Code, 0);
+    for (int unit : {UNIT_REPORT, UNIT_RUNMSG}) {
+        EXPECT_EQ(Count(Text(unit), "**** Runtime Error No. 12 ****"), 1);
+        EXPECT_EQ(Count(Text(unit), "pile is too stiff against the soil springs for the number of pile"), 1);
+    }
 }

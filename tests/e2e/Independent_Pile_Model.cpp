@@ -99,6 +99,13 @@ double PY_Curve::P(double y) const
     case kAPISand:
         if (A_pu <= 0.0 || ki <= 0.0) return 0.0;
         return A_pu * std::tanh(ki * y / A_pu);
+    case kLiquefiedSand:
+        return Sign(y) * std::min(Pd * A_r * std::pow(B_r * 1000.0 * a, C_r), p_limit);
+    case kHybridLiquefiedSand: {
+        const double dilative = std::min(Pd * A_r * std::pow(B_r * 1000.0 * a, C_r), p_limit);
+        const double residual = a <= 8.0 * y50 ? 0.5 * pu * std::cbrt(a / y50) : pu;
+        return Sign(y) * std::min(dilative, residual);
+    }
     default:
         return 0.0;
     }
@@ -117,8 +124,19 @@ double PY_Curve::Tangent(double y) const
         return 0.0;
     case kAPISand: {
         if (A_pu <= 0.0 || ki <= 0.0) return 0.0;
-        const double c = std::cosh(std::min(ki * a / A_pu, 300.0));
-        return ki / (c * c);
+        const double ch = std::cosh(std::min(ki * a / A_pu, 300.0));
+        return ki / (ch * ch);
+    }
+    case kLiquefiedSand:
+    case kHybridLiquefiedSand: {
+        // Slope of the dilative curve below its limit, Pd a c (1000 b)^c y^(c-1);
+        // of the residual curve where that is the lower, pu / (6 y50) (y / y50)^(-2/3).
+        const double dilative = Pd * A_r * std::pow(B_r * 1000.0 * a, C_r);
+        const double dilative_slope = dilative < p_limit && a > 0.0 ? C_r * dilative / a : 0.0;
+        if (kind == kLiquefiedSand) return dilative_slope;
+        const double residual = a <= 8.0 * y50 ? 0.5 * pu * std::cbrt(a / y50) : pu;
+        if (std::min(dilative, p_limit) <= residual) return dilative_slope;
+        return a <= 8.0 * y50 ? pu / (6.0 * y50) * std::pow(a / y50, -2.0 / 3.0) : 0.0;
     }
     default:
         return 0.0;
@@ -168,6 +186,41 @@ PY_Curve API_Sand_Curve(double z, double gamma, double phi_deg, double k, double
     return C;
 }
 
+namespace {
+
+// The dilative curve of liquefied sand at depth z (m) below the ground
+// surface, with the diameter factor given.
+PY_Curve Dilative_Curve(double z, double Pd)
+{
+    PY_Curve C;
+    C.kind = PY_Curve::kLiquefiedSand;
+    C.Pd = Pd;
+    C.A_r = 3.0e-7 * std::pow(z + 1.0, 6.05);
+    C.B_r = 2.8 * std::pow(z + 1.0, 0.11);
+    C.C_r = 2.85 * std::pow(z + 1.0, -0.41);
+    const double p150 = C.A_r * std::pow(C.B_r * 150.0, C.C_r);
+    C.p_limit = Pd * std::min(p150, 15.0);
+    return C;
+}
+
+} // namespace
+
+PY_Curve Liquefied_Sand_Curve(double z, double b)
+{
+    return Dilative_Curve(z, b <= 0.3 ? b / 0.3 : 3.81 * std::log(b) + 5.6);
+}
+
+PY_Curve Hybrid_Liquefied_Sand_Curve(double z, double gamma, double Sr, double e50, double b)
+{
+    // The two pieces of the diameter factor meet at 0.3 m: 3.81 ln 0.3 + 5.6.
+    const double at_03 = 3.81 * std::log(0.3) + 5.6;
+    PY_Curve C = Dilative_Curve(z, b < 0.3 ? b / 0.3 * at_03 : 3.81 * std::log(b) + 5.6);
+    C.kind = PY_Curve::kHybridLiquefiedSand;
+    C.pu = std::min((3.0 + gamma * z / Sr + 0.5 * z / b) * Sr * b, 9.0 * Sr * b);
+    C.y50 = 2.5 * e50 * b;
+    return C;
+}
+
 double Pile_Solution::Deflection_At(double z) const
 {
     const int ne = static_cast<int>(x.size()) - 1;
@@ -209,6 +262,7 @@ Pile_Solution Solve_Independent_Pile(const Pile_Problem& P)
                              {6 * le * c, 2 * le * le * c, -6 * le * c, 4 * le * le * c}};
 
     std::vector<double> d(ndof, 0.0);
+    for (int i = 0; i < nn; ++i) d[2 * i] = P.start_deflection;
     auto deflection_at = [&](const std::vector<double>& u, size_t qi) {
         const int e = element_of(qi);
         double v = 0.0;

@@ -14,11 +14,13 @@ namespace quirn_test {
 // One p-y curve at one depth: P(y) is the soil resistance (odd in y),
 // Tangent(y) its slope.
 struct PY_Curve {
-    enum Kind { kNone, kLinear, kSoftClay, kAPISand } kind = kNone;
+    enum Kind { kNone, kLinear, kSoftClay, kAPISand, kLiquefiedSand, kHybridLiquefiedSand } kind = kNone;
     double k_linear = 0.0;        // linear: p = k_linear y
-    double pu = 0.0, y50 = 0.0;   // soft clay: ultimate resistance, y50
+    double pu = 0.0, y50 = 0.0;   // soft clay, and the residual curve of the hybrid: ultimate resistance, y50
     double y_small = 0.0;         // soft clay: below this deflection p is linear
     double A_pu = 0.0, ki = 0.0;  // API sand: A pu and k z
+    // Liquefied sand, SI only (y in m, p in kN/m): p = Pd A (B y_mm)^C up to p_limit.
+    double Pd = 0.0, A_r = 0.0, B_r = 0.0, C_r = 0.0, p_limit = 0.0;
     double P(double y) const;
     double Tangent(double y) const;
 };
@@ -33,6 +35,20 @@ PY_Curve API_Sand_Curve(double z, double gamma, double phi_deg, double k, double
 // The ultimate resistance of the API sand curve, the smaller of the wedge
 // and the flow-around values (without the factor A).
 double API_Sand_Pu(double z, double gamma, double phi_deg, double b);
+// Fully liquefied sand after Rollins, Gerber, Lane and Ashford (2005), in SI
+// (z depth below the ground surface and b pile width in m): the curve of a
+// 0.3 m pile, p = A (B y)^C with y in mm and p in kN/m, A = 3e-7 (z+1)^6.05,
+// B = 2.8 (z+1)^0.11, C = 2.85 (z+1)^-0.41, held at its value at 150 mm and at
+// most 15 kN/m, times the diameter factor Pd = b / 0.3 up to 0.3 m and
+// 3.81 ln b + 5.6 above. Its slope at rest is zero.
+PY_Curve Liquefied_Sand_Curve(double z, double b);
+// The hybrid curve of liquefied sand (Franke and Rollins, 2013), in SI: the
+// lower of the dilative curve above (with the diameter factor made
+// continuous at 0.3 m) and a residual-strength curve of Matlock's form,
+// pu = min((3 + gamma z / Sr + 0.5 z / b) Sr b, 9 Sr b), y50 = 2.5 e50 b,
+// p = 0.5 pu (y / y50)^(1/3) up to 8 y50; z depth below the pile head, gamma
+// effective unit weight (kN/m3), Sr residual strength (kPa).
+PY_Curve Hybrid_Liquefied_Sand_Curve(double z, double gamma, double Sr, double e50, double b);
 
 struct Pile_Problem {
     double length = 0.0;    // pile length below the head (the head is at the ground surface)
@@ -40,6 +56,9 @@ struct Pile_Problem {
     int elements = 400;     // number of beam elements
     bool fixed_head = false;   // zero head slope; otherwise zero head moment
     double head_shear = 0.0;   // lateral force at the head
+    // Deflection of the whole pile that the Newton iteration starts from (for
+    // curves without stiffness at rest, where a pile at rest has none).
+    double start_deflection = 0.0;
     // p-y curve at a depth (called once per quadrature point).
     PY_Curve (*curve_at)(double z, const void* data) = nullptr;
     const void* curve_data = nullptr;
