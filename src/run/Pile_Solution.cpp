@@ -104,6 +104,29 @@ bool Write_Listed_Value(OutUnit& o, double v)
     return true;
 }
 
+// Along a pile with soil support, the median over the supported nodes of
+// EI / (Es h^4): the bending stiffness of the pile against the soil spring of
+// an increment. Past about 1e11 the recurrence loses the solution to
+// rounding; a pile whose soil has failed under its load stays far below
+// 1e10 up to any deflection the iteration accepts. 0 without support.
+double Median_Stiffness_Ratio()
+{
+    const PileNodeArrays_Block& A = PileNodeArrays;
+    const int n = PileSolutionScalars.i_Number_of_Nodes;
+    const double h = PileSolutionScalars.rd_Increment_Length, h4 = h * h * h * h;
+    double ratio[kNodeSlots];
+    int m = 0;
+    for (int i = 1; i <= n && m < kNodeSlots; ++i)
+        if (A.Es_Node(i) > 0.0) ratio[m++] = A.EI_Node(i) / (A.Es_Node(i) * h4);
+    if (m == 0) return 0.0;
+    std::nth_element(ratio, ratio + m / 2, ratio + m);
+    return ratio[m / 2];
+}
+
+// A stiffness ratio from which a small pivot is more likely lost to rounding
+// than a failure of the soil.
+constexpr double kRoundingStiffnessRatio = 1.0e10;
+
 void Write_Pivot_Error(int unit, int k, double pivot)
 {
     OutUnit& o = Out(unit);
@@ -117,6 +140,13 @@ void Write_Pivot_Error(int unit, int k, double pivot)
     o << "Solution: This error usually occurs when a lateral bearing capacity failure occurs. " << Endl;
     o << "          Reduce the load on the pile and repeat the analysis." << Endl;
     o << "          You may also consider increasing pile diameter or pile length." << Endl;
+    const double ratio = Median_Stiffness_Ratio();
+    if (ratio >= kRoundingStiffnessRatio) {
+        o << "          Here the pile is too stiff against the soil springs for the number of" << Endl;
+        o << "          pile increments: EI/(Es h^4) along the pile is" << E(ratio, 12, 4) << " (median)," << Endl;
+        o << "          and the pivot is lost to rounding. Reduce the number of pile increments" << Endl;
+        o << "          and check the elastic modulus and moment of inertia of the sections." << Endl;
+    }
     bool all_finite = true;
     o << Endl << Endl << "[A] matrix " << Endl << Endl;
     for (int i = 0; i < 5; ++i) {

@@ -171,6 +171,29 @@ TEST(SolutionStaticsEndToEnd, StiffPipeEndsAtTheRigidLimitOrWithoutSolution)
     }
 }
 
+// Stiffer still, rounding makes the head system itself singular: the run
+// ends with the small pivot of Runtime Error 11, whose text then says that
+// the pile is too stiff against its soil springs for the number of
+// increments (EI / (Es h^4) far above any pile whose soil has failed).
+TEST(SolutionStaticsEndToEnd, SmallPivotOfAPileFarTooStiffSaysSo)
+{
+    const struct {
+        const char* length_ft;
+        int increments;
+        const char* E;
+    } cases[] = {{"60.0", 100, "1.0E20"}, {"10.0", 500, "1.0E16"}, {"10.0", 500, "1.0E20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.length_ft) + " ft, " + std::to_string(c.increments) + " increments, E " + c.E);
+        const Stiff_Run r = Run_Stiff_Pipe(c.length_ft, c.increments, c.E);
+        EXPECT_EQ(r.status, 211);
+        EXPECT_TRUE(Contains(r.report, "Problem:  Solution failed due to small pivot value in Gauss solver."));
+        const size_t at = r.report.find("EI/(Es h^4) along the pile is");
+        ASSERT_NE(at, std::string::npos) << r.report;
+        EXPECT_TRUE(Contains(r.report, "Here the pile is too stiff against the soil springs for the number of"));
+        EXPECT_GE(std::atof(r.report.c_str() + at + 29), 1.0e10);
+    }
+}
+
 // The check must not fire where nothing is lost: a massive pier, 3 m by 6 m
 // and 20 m long, with the finest spacing of 500 increments (EI 1.6e9 kN-m2
 // against springs Es h^4 of a few hundredths of a kN-m2 near the head) under
