@@ -43,6 +43,19 @@ struct WeakRockCurve {
     double Y_A;   // end of the straight line
 };
 
+// The end of the straight start, Y_A = (Pu / (2 Yrm^0.25 Mir))^1.333. The
+// published exponent 1.333 is not the 4/3 that would make the formula free
+// of units: it ties Y_A to the pounds and inches the criterion was fitted in.
+// The formula is evaluated in those units in both systems, so that one rock
+// gives one curve (in SI the values go to lb/in, in and psi and Y_A comes
+// back in m).
+double Weak_Rock_Y_A(double Pu, double Yrm, double Mir, bool us)
+{
+    if (us) return std::pow(Pu / (2.0 * std::pow(Yrm, 0.25) * Mir), 1.333);
+    const double Pu_us = Pu * kLbInPerKNm, Yrm_us = Yrm / kMetersPerInch, Mir_us = Mir / kKPaPerPsi;
+    return std::pow(Pu_us / (2.0 * std::pow(Yrm_us, 0.25) * Mir_us), 1.333) * kMetersPerInch;
+}
+
 double Weak_Rock_P(const WeakRockCurve& w, double y)
 {
     if (y < w.Y_A) return w.Mir * y;
@@ -356,7 +369,7 @@ void Compute_PY_WeakRock(int& L)
             Write_Runtime_Error_22(L);
             return;
         }
-        w.Y_A = std::pow(w.Pu / (2.0 * std::pow(w.Yrm, 0.25) * w.Mir), 1.333);
+        w.Y_A = Weak_Rock_Y_A(w.Pu, w.Yrm, w.Mir, us);
         // A negative initial modulus has no straight segment: the curve and
         // its moduli are left undefined, so that the solution reports them.
         if (w.Mir < 0.0) w.Y_A = std::numeric_limits<double>::quiet_NaN();

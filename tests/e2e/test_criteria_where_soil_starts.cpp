@@ -157,12 +157,9 @@ std::string Tail(const std::string& text, size_t lines = 12)
 // not compared, the pile response is.
 bool Same_Printed_Deflections(int code) { return code != 8; }
 
-// The weak-rock criterion ends its straight start at Y_A = (Pu / (2 Yrm^0.25
-// Mir))^1.333, an exponent that is not the exact 4/3, and measures the depth
-// into rock from 1e-8 below the layer top, in the run's length unit: its
-// results differ between the unit systems by some 1e-4 at any depth, not only
-// where the rock starts. Its results are checked for finite values only.
-bool Same_In_Both_Systems(int code) { return code != 10; }
+// Every criterion gives one response in both unit systems (the weak rock's
+// exponent 1.333 included: its Y_A is evaluated in pounds and inches).
+bool Same_In_Both_Systems(int) { return true; }
 
 class CriterionWhereSoilStarts : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
