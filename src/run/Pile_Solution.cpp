@@ -61,6 +61,9 @@ double check_c[kNodeSlots + 2];      // right-hand terms of the correction's rec
 // The imbalance (a fraction of the largest shear or moment) that the last
 // solution lost to rounding kept after its refinement.
 double lost_imbalance;
+// The last solution failed the check even refined (its deflections are those
+// of the solve, unrefined), and whether rounding is the likely cause.
+bool last_lost, last_lost_to_rounding;
 // The solutions refined and lost since the work was last cleared.
 Solution_Check_Count check_count;
 
@@ -127,6 +130,28 @@ double Median_Stiffness_Ratio()
 // than a failure of the soil.
 constexpr double kRoundingStiffnessRatio = 1.0e10;
 
+// Whether some deflection of the pile (the last solution's) has reached the
+// deflection limit: the soil springs are then soft because the soil has given
+// way under the load, or the iteration has not settled, whatever the
+// stiffness ratio says.
+bool Deflections_Past_Limit()
+{
+    const PileNodeArrays_Block& A = PileNodeArrays;
+    const int n = PileSolutionScalars.i_Number_of_Nodes;
+    const double limit = AnalysisControl.MaxDeflectionLimit;
+    for (int i = 1; i <= n && i < kNodeSlots; ++i)
+        if (!(std::fabs(A.Y_Node(i)) < limit)) return true;
+    return false;
+}
+
+// Rounding is the likely cause of a failure of the solve when the pile is
+// far stiffer than its soil springs while its deflections are still within
+// the deflection limit.
+bool Rounding_Is_Likely_Cause()
+{
+    return !Deflections_Past_Limit() && Median_Stiffness_Ratio() >= kRoundingStiffnessRatio;
+}
+
 void Write_Pivot_Error(int unit, int k, double pivot)
 {
     OutUnit& o = Out(unit);
@@ -141,7 +166,7 @@ void Write_Pivot_Error(int unit, int k, double pivot)
     o << "          Reduce the load on the pile and repeat the analysis." << Endl;
     o << "          You may also consider increasing pile diameter or pile length." << Endl;
     const double ratio = Median_Stiffness_Ratio();
-    if (ratio >= kRoundingStiffnessRatio) {
+    if (Rounding_Is_Likely_Cause()) {
         o << "          Here the pile is too stiff against the soil springs for the number of" << Endl;
         o << "          pile increments: EI/(Es h^4) along the pile is" << E(ratio, 12, 4) << " (median)," << Endl;
         o << "          and the pivot is lost to rounding. Reduce the number of pile increments" << Endl;
@@ -561,6 +586,7 @@ void Clear_Pile_Solution_Work()
     std::memset(head_x, 0, sizeof head_x);
     for (auto* work : {&check_y, &check_prev, &check_res, &check_dy, &check_c}) Restore_Start_Value(*work);
     lost_imbalance = 0.0;
+    last_lost = last_lost_to_rounding = false;
     check_count = Solution_Check_Count{};
 }
 
@@ -576,7 +602,9 @@ bool Pile_Has_Lateral_Support()
 
 Solution_Check_Count Solution_Checks_So_Far() { return check_count; }
 
-bool Solution_Lost_To_Rounding() { return RunState.i_Error_Code == kLostToRoundingStatus; }
+bool Solution_Unbalanced() { return last_lost; }
+
+bool Solution_Lost_To_Rounding() { return last_lost_to_rounding; }
 
 void Write_Stiff_Pile_Error(int unit)
 {
@@ -653,6 +681,7 @@ void Solve_Pile_Deflections(int& iteration)
     PileSolutionScalars_Block& S = PileSolutionScalars;
     const TipResistanceCurves_Block& T = TipResistanceCurves;
     const int N = S.i_Number_of_Nodes;
+    last_lost = last_lost_to_rounding = false;
     if (N < 5 || N + 1 > kNodeSlots) {
         Refuse_Unavailable("a pile of fewer than 4 or more than 503 increments");
         return;
@@ -801,27 +830,39 @@ void Solve_Pile_Deflections(int& iteration)
     // below the head node, the tip), which are at most the largest: where
     // that does not settle it, and wherever the solution may be the converged
     // one, it is measured section by section against the largest. One that
-    // fails is refined; one that cannot be refined is no solution.
-    ++check_count.checked;
-    const auto Y = Nodes(std::as_const(A.Y_Node));
-    const Head_Statics hd = Head_Terms(newYm1, newY0, newY1, newY2, Y[3]);
-    sums.largest_stat = std::max(std::fabs(head_stat), std::fabs(sums.stat));
-    sums.largest_mstat = std::max(std::fabs(head_mstat), std::fabs(head_mstat + head_stat));
-    Solution_Check head_only;
-    head_only.moment = std::fabs(hd.unbalanced_turn);
-    bool passed = Check_Passed(Close_Statics(hd, sums, Y, head_only));
-    if (!passed || dYmax <= AnalysisControl.ConvergenceTolerance) passed = Check_Passed(Measure_Statics(Y, newY0, newYm1));
-    if (!passed) {
-        double* y = check_y;
-        y[0] = newYm1;
-        y[1] = newY0;
-        std::memcpy(y + 2, A.Y_Node.data(), sizeof(double) * N);
-        ++check_count.refined;
-        if (!Refine_Solution(y)) {
-            ++check_count.lost;
-            // A failed head system has set its own status.
-            if (RunState.i_Error_Code <= 0) RunState.i_Error_Code = kLostToRoundingStatus;
-            return;
+    // fails is refined; one that cannot be refined is marked as unbalanced,
+    // and as lost to rounding when the pile is far stiffer than its springs
+    // with its deflections still within the deflection limit. Otherwise the
+    // soil or the load may be what keeps the case from a solution, and the
+    // iteration's own tests are to tell.
+    // Deflections that have run past the deflection limit while the iteration
+    // has not come to rest are no answer (the soil has given way under the
+    // load, and the deflection test of the iteration ends such a case, or the
+    // iteration has yet to settle): they are taken as solved.
+    const bool at_rest = dYmax <= AnalysisControl.ConvergenceTolerance;
+    if (at_rest || !Deflections_Past_Limit()) {
+        ++check_count.checked;
+        const auto Y = Nodes(std::as_const(A.Y_Node));
+        const Head_Statics hd = Head_Terms(newYm1, newY0, newY1, newY2, Y[3]);
+        sums.largest_stat = std::max(std::fabs(head_stat), std::fabs(sums.stat));
+        sums.largest_mstat = std::max(std::fabs(head_mstat), std::fabs(head_mstat + head_stat));
+        Solution_Check head_only;
+        head_only.moment = std::fabs(hd.unbalanced_turn);
+        bool passed = Check_Passed(Close_Statics(hd, sums, Y, head_only));
+        if (!passed || at_rest) passed = Check_Passed(Measure_Statics(Y, newY0, newYm1));
+        if (!passed) {
+            double* y = check_y;
+            y[0] = newYm1;
+            y[1] = newY0;
+            std::memcpy(y + 2, A.Y_Node.data(), sizeof(double) * N);
+            ++check_count.refined;
+            if (!Refine_Solution(y)) {
+                // A failed head system has set its own status.
+                if (RunState.i_Error_Code > 0) return;
+                ++check_count.lost;
+                last_lost = true;
+                last_lost_to_rounding = Rounding_Is_Likely_Cause();
+            }
         }
     }
 
