@@ -64,6 +64,8 @@ double lost_imbalance;
 // The last solution failed the check even refined (its deflections are those
 // of the solve, unrefined), and whether rounding is the likely cause.
 bool last_lost, last_lost_to_rounding;
+// A solution of the case (since its first iteration) needed refinement.
+bool refined_in_case;
 // The solutions refined and lost since the work was last cleared.
 Solution_Check_Count check_count;
 
@@ -224,35 +226,71 @@ void Write_No_Support_Error(int unit)
 // the statics of the applied loads and the soil reactions give. Forces are in
 // the units of the equations, a force times h^3, moments a force times h^3
 // times a number of spacings.
+//
+// Deflections held in double precision cannot balance a section better than
+// their own rounding allows: the bending moment R kappa of a node carries an
+// error of a few units in the last place of Y times R, and its differences,
+// the shear, as much. Where the pile is very stiff against its springs and
+// the deflection is nearly a rigid movement (a prescribed head deflection of
+// a massive pier), this floor lies above the tolerance below, although the
+// solution is as exact as its deflections can be written; the shears and
+// moments then computed from them carry the same error.
 struct Solution_Check {
     double shear = 0.0;         // largest unbalanced shear
     double moment = 0.0;        // largest unbalanced moment
     double force_scale = 0.0;   // largest shear by statics
     double moment_scale = 0.0;  // largest moment by statics
+    double rounding = 0.0;      // the shear that the rounding of the deflections alone may leave unbalanced
+    int sections = 0;           // sections whose shears the moment at the tip sums
 };
 
 // A solution is accepted when no section is out of balance by more than this
-// fraction of the largest shear and moment: the rounding of a sound solve is
-// many orders below it, and the discretisation error does not enter.
+// fraction of the largest shear and moment (the rounding of a sound solve is
+// many orders below it, and the discretisation error does not enter), or by
+// more than the rounding of its deflections leaves, as long as that is no
+// more than kTrustedImbalance of the largest.
 constexpr double kBalanceTolerance = 1.0e-4;
+constexpr double kTrustedImbalance = 1.0e-2;
+// The rounding floor, in units in the last place of the largest deflection
+// times the largest EI: the third difference of deflections rounded to their
+// last place reaches about 3 units at the worst section of a pile.
+constexpr double kRoundingUlps = 4.0;
 // Corrections tried on a solution that fails the check.
 constexpr int kRefinementSteps = 4;
+
+// The imbalance allowed against a scale (the largest shear or moment).
+double Allowed_Imbalance(double scale, double rounding)
+{
+    return std::max(kBalanceTolerance * scale, std::min(rounding, kTrustedImbalance * scale));
+}
+// The shear imbalance allowed; the moment's, which sums the shears of the
+// sections above it, allows the rounding of each of them.
+double Allowed_Shear(const Solution_Check& c) { return Allowed_Imbalance(c.force_scale, c.rounding); }
+double Allowed_Moment(const Solution_Check& c) { return Allowed_Imbalance(c.moment_scale, c.sections * c.rounding); }
 
 bool Check_Passed(const Solution_Check& c)
 {
     // Results that are not numbers are the load-case loop's to report.
-    if (!std::isfinite(c.shear + c.moment + c.force_scale + c.moment_scale)) return true;
+    if (!std::isfinite(c.shear + c.moment + c.force_scale + c.moment_scale + c.rounding)) return true;
     // Nothing on the pile to balance (a movement prescribed to a pile without soil).
     if (c.force_scale == 0.0 && c.moment_scale == 0.0) return true;
-    return c.shear <= kBalanceTolerance * c.force_scale && c.moment <= kBalanceTolerance * c.moment_scale;
+    return c.shear <= Allowed_Shear(c) && c.moment <= Allowed_Moment(c);
 }
 
-// How far a solution is from passing: its larger imbalance as a fraction of
-// its scale (an imbalance against a scale of zero is infinite).
+// The larger imbalance as a fraction of its scale (an imbalance against a
+// scale of zero is infinite).
 double Imbalance(const Solution_Check& c)
 {
     auto fraction = [](double v, double scale) { return v == 0.0 ? 0.0 : v / scale; };
     return std::max(fraction(c.shear, c.force_scale), fraction(c.moment, c.moment_scale));
+}
+
+// How far a solution is from passing: the larger imbalance as a multiple of
+// what is allowed; at most 1 passes.
+double Excess(const Solution_Check& c)
+{
+    auto multiple = [](double v, double allowed) { return v == 0.0 ? 0.0 : v / allowed; };
+    return std::max(multiple(c.shear, Allowed_Shear(c)), multiple(c.moment, Allowed_Moment(c)));
 }
 
 // The pile head's part in the statics, from the deflections Y(-1)..Y(3).
@@ -334,7 +372,14 @@ Solution_Check Close_Statics(const Head_Statics& hd, const Statics_Sums& sums, N
     const double mstat = sums.mstat + sums.stat;
     const double t = hd.unbalanced_turn + hd.bending_turn - hd.applied_turn + h4 * mstat + (N - 1) * hd.reaction_shear -
                      Mt - G * (y[N] - y[1]);
+    double largest_R = 0.0, largest_y = 0.0;
+    for (int j = 1; j <= N; ++j) {
+        largest_R = std::fmax(largest_R, std::fabs(R[j]));
+        largest_y = std::fmax(largest_y, std::fabs(y[j]));
+    }
     Solution_Check c;
+    c.rounding = kRoundingUlps * largest_R * (std::nextafter(largest_y, HUGE_VAL) - largest_y);
+    c.sections = N - 1;
     c.shear = std::max({largest.shear, std::fabs(s), std::fabs(sN)});
     c.moment = std::max(largest.moment, std::fabs(t));
     c.force_scale = h4 * sums.largest_stat;
@@ -544,12 +589,14 @@ bool Refine_Solution(double* y)
     std::memcpy(saved_r, head_r, sizeof head_r);
     std::memcpy(saved_x, head_x, sizeof head_x);
     auto statics = [y]() { return Measure_Statics(Node_Entries<const double>{y + 2}, y[1], y[0]); };
-    double imbalance = Imbalance(statics());
+    const Solution_Check first = statics();
+    double imbalance = Imbalance(first), excess = Excess(first);
     bool passed = false;
     for (int step = 1; step <= kRefinementSteps && !passed; ++step) {
         if (!Correct_Solution(y, Row_Residuals(y))) return false;
         const Solution_Check c = statics();
-        if (!(Imbalance(c) < imbalance)) break;
+        if (!(Excess(c) < excess)) break;
+        excess = Excess(c);
         imbalance = Imbalance(c);
         passed = Check_Passed(c);
     }
@@ -587,6 +634,7 @@ void Clear_Pile_Solution_Work()
     for (auto* work : {&check_y, &check_prev, &check_res, &check_dy, &check_c}) Restore_Start_Value(*work);
     lost_imbalance = 0.0;
     last_lost = last_lost_to_rounding = false;
+    refined_in_case = false;
     check_count = Solution_Check_Count{};
 }
 
@@ -692,7 +740,10 @@ void Solve_Pile_Deflections(int& iteration)
     const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
 
     A.EI_Node(2) = A.EI_Node(1);
-    if (iteration == 1) S.rd_Prev_dYmax = 0.0;
+    if (iteration == 1) {
+        S.rd_Prev_dYmax = 0.0;
+        refined_in_case = false;
+    }
 
     if (S.i_Type_BC >= 1 && S.i_Type_BC <= 4 && !Pile_Has_Lateral_Support()) {
         Write_No_Support_Error(UNIT_REPORT);
@@ -828,8 +879,11 @@ void Solve_Pile_Deflections(int& iteration)
     // The solution must satisfy the equations it solves. Its overall statics
     // are measured against the shear and moment at a few sections (the head,
     // below the head node, the tip), which are at most the largest: where
-    // that does not settle it, and wherever the solution may be the converged
-    // one, it is measured section by section against the largest. One that
+    // that does not settle it, wherever the solution may be the converged
+    // one, and in a case whose solutions have needed refinement (so that a
+    // refined solution and an unrefined one do not follow each other as if
+    // the iteration moved), it is measured section by section against the
+    // largest. One that
     // fails is refined; one that cannot be refined is marked as unbalanced,
     // and as lost to rounding when the pile is far stiffer than its springs
     // with its deflections still within the deflection limit. Otherwise the
@@ -849,8 +903,9 @@ void Solve_Pile_Deflections(int& iteration)
         Solution_Check head_only;
         head_only.moment = std::fabs(hd.unbalanced_turn);
         bool passed = Check_Passed(Close_Statics(hd, sums, Y, head_only));
-        if (!passed || at_rest) passed = Check_Passed(Measure_Statics(Y, newY0, newYm1));
+        if (!passed || at_rest || refined_in_case) passed = Check_Passed(Measure_Statics(Y, newY0, newYm1));
         if (!passed) {
+            refined_in_case = true;
             double* y = check_y;
             y[0] = newYm1;
             y[1] = newY0;
