@@ -66,6 +66,8 @@ double lost_imbalance;
 bool last_lost, last_lost_to_rounding;
 // A solution of the case (since its first iteration) needed refinement.
 bool refined_in_case;
+// The median EI/(Es h^4) of the pile whose last solution was unbalanced.
+double lost_stiffness_ratio;
 // The solutions refined and lost since the work was last cleared.
 Solution_Check_Count check_count;
 
@@ -146,6 +148,36 @@ bool Deflections_Past_Limit()
     return false;
 }
 
+// The fewest pile increments the input accepts.
+constexpr int kFewestIncrements = 40;
+
+// What to change for a pile too stiff against its soil springs, after the
+// figure EI/(Es h^4) (ratio): fewer increments, where the input allows them;
+// at the fewest, a smaller elastic modulus, which leaves the response of a
+// pile this stiff practically that of a rigid body (EI/(Es L^4) stays above
+// ratio / 40^4 / 100, some 39 from the figure 1e10 on).
+void Write_Stiff_Pile_Advice(OutUnit& o, double ratio, const char* first)
+{
+    const char* const more = "          ";
+    const int n = AnalysisControl.NumberPileIncrements;
+    if (n > kFewestIncrements) {
+        o << first << "Reduce the number of pile increments (" << I(n) << "; the input accepts "
+          << I(kFewestIncrements) << " to 500):" << Endl;
+        o << more << "a longer increment makes the soil springs stiffer against the bending" << Endl;
+        o << more << "stiffness of the pile. Check the elastic modulus and the moment of" << Endl;
+        o << more << "inertia of the pile sections." << Endl;
+        return;
+    }
+    o << first << "The number of pile increments, " << I(n) << ", is already the fewest the input" << Endl;
+    o << more << "accepts. Check the elastic modulus and the moment of inertia of the pile" << Endl;
+    o << more << "sections." << Endl;
+    if (ratio >= kRoundingStiffnessRatio) {
+        o << more << "A pile this stiff against its soil moves as a rigid body: with an elastic" << Endl;
+        o << more << "modulus of the sections 100 times smaller its response is practically" << Endl;
+        o << more << "the same, and far less of it is lost to rounding." << Endl;
+    }
+}
+
 // Rounding is the likely cause of a failure of the solve when the pile is
 // far stiffer than its soil springs while its deflections are still within
 // the deflection limit.
@@ -171,8 +203,8 @@ void Write_Pivot_Error(int unit, int k, double pivot)
     if (Rounding_Is_Likely_Cause()) {
         o << "          Here the pile is too stiff against the soil springs for the number of" << Endl;
         o << "          pile increments: EI/(Es h^4) along the pile is" << E(ratio, 12, 4) << " (median)," << Endl;
-        o << "          and the pivot is lost to rounding. Reduce the number of pile increments" << Endl;
-        o << "          and check the elastic modulus and moment of inertia of the sections." << Endl;
+        o << "          and the pivot is lost to rounding." << Endl;
+        Write_Stiff_Pile_Advice(o, ratio, "          ");
     }
     bool all_finite = true;
     o << Endl << Endl << "[A] matrix " << Endl << Endl;
@@ -633,6 +665,7 @@ void Clear_Pile_Solution_Work()
     std::memset(head_x, 0, sizeof head_x);
     for (auto* work : {&check_y, &check_prev, &check_res, &check_dy, &check_c}) Restore_Start_Value(*work);
     lost_imbalance = 0.0;
+    lost_stiffness_ratio = 0.0;
     last_lost = last_lost_to_rounding = false;
     refined_in_case = false;
     check_count = Solution_Check_Count{};
@@ -657,18 +690,16 @@ bool Solution_Lost_To_Rounding() { return last_lost_to_rounding; }
 void Write_Stiff_Pile_Error(int unit)
 {
     OutUnit& o = Out(unit);
+    const double ratio = lost_stiffness_ratio;
     o << Endl << Endl << "**** Runtime Error No. 12 ****" << Endl << Endl;
     o << "Problem:  The finite-difference solution of the pile was lost to rounding: the" << Endl;
     o << "          pile is too stiff against the soil springs for the number of pile" << Endl;
-    o << "          increments. Even refined, the computed deflections leave the shear or" << Endl;
-    o << "          the moment of a section out of balance by" << E(lost_imbalance, 12, 4) << " times" << Endl;
-    o << "          the largest in the pile. The number of pile increments is "
-      << I(AnalysisControl.NumberPileIncrements) << "." << Endl << Endl;
-    o << "Solution: Reduce the number of pile increments: a longer increment makes the soil" << Endl;
-    o << "          springs stiffer against the bending stiffness of the pile. Check the" << Endl;
-    o << "          elastic modulus and the moment of inertia of the pile sections. Soil" << Endl;
-    o << "          springs also become this soft when the load is more than the soil can" << Endl;
-    o << "          carry: then reduce the load." << Endl << Endl;
+    o << "          increments: EI/(Es h^4) along the pile is" << E(ratio, 12, 4) << " (median)." << Endl;
+    o << "          Even refined, the computed deflections leave the shear or the moment" << Endl;
+    o << "          of a section out of balance by" << E(lost_imbalance, 12, 4) << " times the largest in the pile." << Endl
+      << Endl;
+    Write_Stiff_Pile_Advice(o, ratio, "Solution: ");
+    o << Endl;
 }
 
 void Solve_Gauss_Elimination(double a[5][5], double r[5], double x[5], int& n)
@@ -917,6 +948,7 @@ void Solve_Pile_Deflections(int& iteration)
                 ++check_count.lost;
                 last_lost = true;
                 last_lost_to_rounding = Rounding_Is_Likely_Cause();
+                lost_stiffness_ratio = Median_Stiffness_Ratio();
             }
         }
     }
