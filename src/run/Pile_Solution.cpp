@@ -655,6 +655,44 @@ bool Refine_Solution(double* y)
     return true;
 }
 
+// No load on the pile: no head shear, moment, deflection or slope that the
+// head condition imposes, no nodal load (distributed loads and soil
+// movement) and no force or moment of the tip springs.
+bool Pile_Is_Unloaded()
+{
+    const PileSolutionScalars_Block& S = PileSolutionScalars;
+    const int type = S.i_Type_BC;
+    if (S.rd_Tip_Shear != 0.0 || S.rd_Tip_Moment != 0.0) return false;
+    if (type >= 1 && type <= 3 && S.rd_Head_Shear != 0.0) return false;
+    if ((type == 1 || type == 4) && S.rd_Head_Moment != 0.0) return false;
+    if (type == 2 && S.rd_Head_Slope != 0.0) return false;
+    if (type == 4 && S.rd_Head_Deflection != 0.0) return false;
+    for (int i = 1; i <= S.i_Number_of_Nodes; ++i)
+        if (PileNodeArrays.Q_Node(i) != 0.0) return false;
+    return true;
+}
+
+// The solution of the unloaded pile: no deflection anywhere, with the largest
+// change against the previous solution as the solve reports it.
+void Take_Unloaded_Solution()
+{
+    PileNodeArrays_Block& A = PileNodeArrays;
+    PileSolutionScalars_Block& S = PileSolutionScalars;
+    const int N = S.i_Number_of_Nodes;
+    S.i_Node_of_dYmax = 2;
+    S.dYmax = std::fmax(std::fabs(A.Y_Node(1)), std::fabs(A.Y_Node(2)));
+    for (int j = 3; j <= N; ++j) {
+        if (std::fabs(A.Y_Node(j)) > S.dYmax) {
+            S.dYmax = std::fabs(A.Y_Node(j));
+            S.i_Node_of_dYmax = j;
+        }
+    }
+    for (int j = 1; j <= N + 1; ++j) A.Y_Node(j) = 0.0;
+    S.rd_Y_Above_Head = S.rd_Y_Above_Head2 = 0.0;
+    S.rd_Delta_dYmax = std::fabs(S.dYmax - S.rd_Prev_dYmax);
+    S.rd_Prev_dYmax = S.dYmax;
+}
+
 } // namespace
 
 void Clear_Pile_Solution_Work()
@@ -776,13 +814,6 @@ void Solve_Pile_Deflections(int& iteration)
         refined_in_case = false;
     }
 
-    if (S.i_Type_BC >= 1 && S.i_Type_BC <= 4 && !Pile_Has_Lateral_Support()) {
-        Write_No_Support_Error(UNIT_REPORT);
-        Write_No_Support_Error(UNIT_RUNMSG);
-        Record_Fatal_Error("RUN00011", 211);
-        return;
-    }
-
     // Tip springs, from the previous solution's tip movement. A curve of fewer
     // than two points keeps the magnitude of the previous value (its sign is
     // set anew below, so it cannot flip from one solution to the next).
@@ -804,6 +835,18 @@ void Solve_Pile_Deflections(int& iteration)
     if (yN < 0.0) S.rd_Tip_Shear = -S.rd_Tip_Shear;
     if (t > 0.0) S.rd_Tip_Moment = -S.rd_Tip_Moment;
     const double Vt = S.rd_Tip_Shear, Mt = S.rd_Tip_Moment;
+
+    if (S.i_Type_BC >= 1 && S.i_Type_BC <= 4 && !Pile_Has_Lateral_Support()) {
+        // Nothing moves a pile that nothing loads, supported or not.
+        if (Pile_Is_Unloaded()) {
+            Take_Unloaded_Solution();
+            return;
+        }
+        Write_No_Support_Error(UNIT_REPORT);
+        Write_No_Support_Error(UNIT_RUNMSG);
+        Record_Fatal_Error("RUN00011", 211);
+        return;
+    }
 
     auto R = [&](int i) { return A.EI_Node(i < 1 ? 1 : i); };
     auto k = [&](int i) { return A.Es_Node(i); };
