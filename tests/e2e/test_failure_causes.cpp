@@ -9,7 +9,7 @@
 
 #include <cmath>
 #include <regex>
-#include <set>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -269,4 +269,81 @@ TEST(FailureCauses, OverloadingAnOrdinaryPileIsNeverTakenForRounding)
             EXPECT_EQ(R.completed.at(1), 1);
         }
     }
+}
+
+namespace {
+
+// The stiff-pipe fixture (24 in pipe in sand, 60 ft, free head, 20,000 lb)
+// with its modulus (psi) and number of increments replaced.
+std::string Stiff_Pipe(const std::string& E, int increments)
+{
+    std::string text = Read_File(Fixture("run/fixtures/stiff_pipe_in_sand_uscs.txt"));
+    text = Replace(text, "\n29000000.0\n", "\n" + E + "\n");
+    return Replace(text, "NumberPileIncrements\n100\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+}
+
+struct Stiff_Run {
+    int status = -99999;
+    std::string report;
+    std::vector<double> head;  // head shear, head deflection, largest moment, largest shear, head rotation
+};
+
+Stiff_Run Run_Stiff_Pipe(const std::string& E, int increments)
+{
+    TempDir d;
+    Write_File(d / "input.txt", Stiff_Pipe(E, increments));
+    Write_Names(d.path);
+    Stiff_Run r;
+    r.status = Run_LGO_In_Child(d.path);
+    r.report = Read_File(d / "report.txt");
+    const std::vector<Plot_Record> head = Plot_Records(Read_File(d / "plot.txt"), "Line 13");
+    if (head.size() == 1) r.head = head[0].values;
+    return r;
+}
+
+// The figure EI/(Es h^4) that a text gives after its label.
+double Stiffness_Figure(const std::string& report)
+{
+    const std::string label = "EI/(Es h^4) along the pile is";
+    const size_t at = report.find(label);
+    return at == std::string::npos ? -1.0 : std::atof(report.c_str() + at + label.size());
+}
+
+} // namespace
+
+// Runtime Error 12 gives the figure EI/(Es h^4) that shows why, and advice
+// that the input allows: fewer increments where there can be fewer; at the
+// fewest the input accepts (40), a modulus 100 times smaller, which leaves
+// the response of a pile this stiff that of a rigid body. Followed, that
+// advice solves the pile, within 1 % of its rigid limit (the same pipe with
+// a modulus that solves as it is). Runtime Error 11 of a pile stiffer still
+// gives the same advice at 40 increments.
+TEST(FailureCauses, StiffPileTextsGiveTheFigureAndAdviceTheInputAllows)
+{
+    const Stiff_Run at100 = Run_Stiff_Pipe("1.0E18", 100);
+    EXPECT_EQ(at100.status, -500);
+    EXPECT_EQ(Runtime_Errors(at100.report), std::vector<int>{12});
+    EXPECT_GE(Stiffness_Figure(at100.report), 1.0e10);
+    EXPECT_TRUE(Contains(at100.report, "Solution: Reduce the number of pile increments (100; the input accepts 40 to 500):"));
+
+    const Stiff_Run at40 = Run_Stiff_Pipe("1.0E18", 40);
+    EXPECT_EQ(at40.status, -500);
+    EXPECT_EQ(Runtime_Errors(at40.report), std::vector<int>{12});
+    EXPECT_GE(Stiffness_Figure(at40.report), 1.0e10);
+    EXPECT_FALSE(Contains(at40.report, "Reduce the number of pile increments"));
+    EXPECT_TRUE(Contains(at40.report, "Solution: The number of pile increments, 40, is already the fewest the input"));
+    EXPECT_TRUE(Contains(at40.report, "modulus of the sections 100 times smaller its response is practically"));
+
+    const Stiff_Run advised = Run_Stiff_Pipe("1.0E16", 40), rigid = Run_Stiff_Pipe("1.0E13", 40);
+    ASSERT_EQ(advised.status, 0);
+    ASSERT_EQ(rigid.status, 0);
+    ASSERT_EQ(advised.head.size(), 5u);
+    ASSERT_EQ(rigid.head.size(), 5u);
+    for (int v : {1, 2, 3, 4}) EXPECT_NEAR(advised.head[v], rigid.head[v], 0.01 * std::fabs(rigid.head[v])) << v;
+
+    const Stiff_Run pivot = Run_Stiff_Pipe("1.0E20", 40);
+    EXPECT_EQ(pivot.status, 211);
+    EXPECT_GE(Stiffness_Figure(pivot.report), 1.0e10);
+    EXPECT_FALSE(Contains(pivot.report, "Reduce the number of pile increments"));
+    EXPECT_TRUE(Contains(pivot.report, "          The number of pile increments, 40, is already the fewest the input"));
 }
