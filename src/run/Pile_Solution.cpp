@@ -4,8 +4,11 @@
 // + e(i); the pile-head condition closes it through a small dense system (or
 // in closed form for prescribed deflection and slope), and the recurrence then
 // gives the deflections from the head down. Every solution is checked against
-// the statics of the pile; one that rounding has thrown off balance is refined
-// from the residuals of its equations, or, where that fails, refused.
+// the statics of the pile, within what the rounding of its deflections
+// allows; one that rounding has thrown off balance is refined from the
+// residuals of its equations, or, where that fails, marked as unbalanced for
+// the iteration to refuse. A pile with neither load nor lateral support does
+// not move.
 #include "run/Pile_Solution.h"
 
 #include <algorithm>
