@@ -156,6 +156,15 @@ bool Set_Up_Special_Case(const SpecialCaseSetup& setup)
     return Update_EI_From_Tables();
 }
 
+// The case lost to rounding: Runtime Error 12 is written, no status left.
+SpecialCaseOutcome Lost_To_Rounding(SpecialCaseOutcome out)
+{
+    Write_Stiff_Pile_Error(UNIT_REPORT);
+    Write_Stiff_Pile_Error(UNIT_RUNMSG);
+    out.result = Special_Case_Result::LostToRounding;
+    return out;
+}
+
 } // namespace
 
 SpecialCaseSetup Head_Case_Setup(int k, double axial_load, int limit_start)
@@ -184,20 +193,16 @@ SpecialCaseOutcome Solve_Special_Case(const SpecialCaseSetup& setup)
     for (int it = 1; it <= limit; ++it) {
         out.iterations = it;
         Solve_Pile_Deflections(it);
-        if (Solution_Lost_To_Rounding()) {
-            Write_Stiff_Pile_Error(UNIT_REPORT);
-            Write_Stiff_Pile_Error(UNIT_RUNMSG);
-            RunState.i_Error_Code = 0;
-            out.result = Special_Case_Result::LostToRounding;
-            return out;
-        }
         if (Failed()) return out;
+        if (Solution_Lost_To_Rounding()) return Lost_To_Rounding(out);
         const double ytop = PileNodeArrays.Y_Node(1);
         if (setup.nan_test && (std::isnan(ytop) || std::isnan(S.dYmax))) {
             out.result = Special_Case_Result::NotANumber;
             return out;
         }
         if (S.dYmax <= tol) {
+            // At rest on deflections that do not satisfy their equations.
+            if (it > 5 && Solution_Unbalanced()) return Lost_To_Rounding(out);
             if (it > 5) {
                 out.result = Special_Case_Result::Converged;
                 return out;

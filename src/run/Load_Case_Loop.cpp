@@ -134,6 +134,15 @@ void Write_Deflection_Limit_Error(int lc)
     Record_Fatal_Error("RUN00009", 209);
 }
 
+// Runtime Error 12, the solution lost to rounding, which ends the case.
+void Write_Lost_To_Rounding_Error(int lc)
+{
+    Write_Case_Heading(Out(UNIT_REPORT), lc);
+    Write_Stiff_Pile_Error(UNIT_REPORT);
+    Write_Stiff_Pile_Error(UNIT_RUNMSG);
+    RunState.i_Error_Code = kLostToRoundingStatus;
+}
+
 // The advice to raise the convergence tolerance; in SI its closing line names
 // the upper limit as si_limit ("2.54E-6" after an estimate that cannot be
 // computed, "0.00000254" after a computed one).
@@ -372,15 +381,13 @@ int Run_Load_Case_Loop(double saved_length)
             LoadCaseResults.rd_Mmax_Pile = 0.0;
             LoadCaseResults.rd_Vmax_Pile = 0.0;
             Solve_Pile_Deflections(it);
+            if (RunState.i_Error_Code > 0) return solved;
             if (Solution_Lost_To_Rounding()) {
                 // Runtime Error 12 ends the case: no solution of it can be trusted.
-                Write_Case_Heading(Out(UNIT_REPORT), lc);
-                Write_Stiff_Pile_Error(UNIT_REPORT);
-                Write_Stiff_Pile_Error(UNIT_RUNMSG);
+                Write_Lost_To_Rounding_Error(lc);
                 case_error = true;
                 break;
             }
-            if (RunState.i_Error_Code > 0) return solved;
             if (std::isnan(PileNodeArrays.Y_Node(1)) || std::isnan(S.dYmax)) {
                 Write_NaN_Error(lc, it);
                 case_error = true;
@@ -399,6 +406,13 @@ int Run_Load_Case_Loop(double saved_length)
             }
             const double tol = AnalysisControl.ConvergenceTolerance;
             if (std::fabs(S.dYmax) <= tol) {
+                if (it > 5 && Solution_Unbalanced()) {
+                    // The iteration has come to rest on deflections that do
+                    // not satisfy their own equations: no answer to give.
+                    Write_Lost_To_Rounding_Error(lc);
+                    case_error = true;
+                    break;
+                }
                 if (it > 5) {
                     converged = true;
                     break;

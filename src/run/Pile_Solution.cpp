@@ -4,8 +4,11 @@
 // + e(i); the pile-head condition closes it through a small dense system (or
 // in closed form for prescribed deflection and slope), and the recurrence then
 // gives the deflections from the head down. Every solution is checked against
-// the statics of the pile; one that rounding has thrown off balance is refined
-// from the residuals of its equations, or, where that fails, refused.
+// the statics of the pile, within what the rounding of its deflections
+// allows; one that rounding has thrown off balance is refined from the
+// residuals of its equations, or, where that fails, marked as unbalanced for
+// the iteration to refuse. A pile with neither load nor lateral support does
+// not move.
 #include "run/Pile_Solution.h"
 
 #include <algorithm>
@@ -61,6 +64,13 @@ double check_c[kNodeSlots + 2];      // right-hand terms of the correction's rec
 // The imbalance (a fraction of the largest shear or moment) that the last
 // solution lost to rounding kept after its refinement.
 double lost_imbalance;
+// The last solution failed the check even refined (its deflections are those
+// of the solve, unrefined), and whether rounding is the likely cause.
+bool last_lost, last_lost_to_rounding;
+// A solution of the case (since its first iteration) needed refinement.
+bool refined_in_case;
+// The median EI/(Es h^4) of the pile whose last solution was unbalanced.
+double lost_stiffness_ratio;
 // The solutions refined and lost since the work was last cleared.
 Solution_Check_Count check_count;
 
@@ -127,6 +137,58 @@ double Median_Stiffness_Ratio()
 // than a failure of the soil.
 constexpr double kRoundingStiffnessRatio = 1.0e10;
 
+// Whether some deflection of the pile (the last solution's) has reached the
+// deflection limit: the soil springs are then soft because the soil has given
+// way under the load, or the iteration has not settled, whatever the
+// stiffness ratio says.
+bool Deflections_Past_Limit()
+{
+    const PileNodeArrays_Block& A = PileNodeArrays;
+    const int n = PileSolutionScalars.i_Number_of_Nodes;
+    const double limit = AnalysisControl.MaxDeflectionLimit;
+    for (int i = 1; i <= n && i < kNodeSlots; ++i)
+        if (!(std::fabs(A.Y_Node(i)) < limit)) return true;
+    return false;
+}
+
+// The fewest pile increments the input accepts.
+constexpr int kFewestIncrements = 40;
+
+// What to change for a pile too stiff against its soil springs, after the
+// figure EI/(Es h^4) (ratio): fewer increments, where the input allows them;
+// at the fewest, a smaller elastic modulus, which leaves the response of a
+// pile this stiff practically that of a rigid body (EI/(Es L^4) stays above
+// ratio / 40^4 / 100, some 39 from the figure 1e10 on).
+void Write_Stiff_Pile_Advice(OutUnit& o, double ratio, const char* first)
+{
+    const char* const more = "          ";
+    const int n = AnalysisControl.NumberPileIncrements;
+    if (n > kFewestIncrements) {
+        o << first << "Reduce the number of pile increments (" << I(n) << "; the input accepts "
+          << I(kFewestIncrements) << " to 500):" << Endl;
+        o << more << "a longer increment makes the soil springs stiffer against the bending" << Endl;
+        o << more << "stiffness of the pile. Check the elastic modulus and the moment of" << Endl;
+        o << more << "inertia of the pile sections." << Endl;
+        return;
+    }
+    o << first << "The number of pile increments, " << I(n) << ", is already the fewest the input" << Endl;
+    o << more << "accepts. Check the elastic modulus and the moment of inertia of the pile" << Endl;
+    o << more << "sections." << Endl;
+    if (ratio >= kRoundingStiffnessRatio) {
+        o << more << "A pile this stiff against its soil moves as a rigid body: with an elastic" << Endl;
+        o << more << "modulus of the sections 100 times smaller its response is practically" << Endl;
+        o << more << "the same, and far less of it is lost to rounding." << Endl;
+    }
+}
+
+// Rounding is the likely cause of a failure of the solve when the pile is
+// far stiffer than its soil springs while its deflections are still within
+// the deflection limit.
+bool Rounding_Is_Likely_Cause()
+{
+    return !Deflections_Past_Limit() && Median_Stiffness_Ratio() >= kRoundingStiffnessRatio;
+}
+
 void Write_Pivot_Error(int unit, int k, double pivot)
 {
     OutUnit& o = Out(unit);
@@ -141,11 +203,11 @@ void Write_Pivot_Error(int unit, int k, double pivot)
     o << "          Reduce the load on the pile and repeat the analysis." << Endl;
     o << "          You may also consider increasing pile diameter or pile length." << Endl;
     const double ratio = Median_Stiffness_Ratio();
-    if (ratio >= kRoundingStiffnessRatio) {
+    if (Rounding_Is_Likely_Cause()) {
         o << "          Here the pile is too stiff against the soil springs for the number of" << Endl;
         o << "          pile increments: EI/(Es h^4) along the pile is" << E(ratio, 12, 4) << " (median)," << Endl;
-        o << "          and the pivot is lost to rounding. Reduce the number of pile increments" << Endl;
-        o << "          and check the elastic modulus and moment of inertia of the sections." << Endl;
+        o << "          and the pivot is lost to rounding." << Endl;
+        Write_Stiff_Pile_Advice(o, ratio, "          ");
     }
     bool all_finite = true;
     o << Endl << Endl << "[A] matrix " << Endl << Endl;
@@ -199,35 +261,71 @@ void Write_No_Support_Error(int unit)
 // the statics of the applied loads and the soil reactions give. Forces are in
 // the units of the equations, a force times h^3, moments a force times h^3
 // times a number of spacings.
+//
+// Deflections held in double precision cannot balance a section better than
+// their own rounding allows: the bending moment R kappa of a node carries an
+// error of a few units in the last place of Y times R, and its differences,
+// the shear, as much. Where the pile is very stiff against its springs and
+// the deflection is nearly a rigid movement (a prescribed head deflection of
+// a massive pier), this floor lies above the tolerance below, although the
+// solution is as exact as its deflections can be written; the shears and
+// moments then computed from them carry the same error.
 struct Solution_Check {
     double shear = 0.0;         // largest unbalanced shear
     double moment = 0.0;        // largest unbalanced moment
     double force_scale = 0.0;   // largest shear by statics
     double moment_scale = 0.0;  // largest moment by statics
+    double rounding = 0.0;      // the shear that the rounding of the deflections alone may leave unbalanced
+    int sections = 0;           // sections whose shears the moment at the tip sums
 };
 
 // A solution is accepted when no section is out of balance by more than this
-// fraction of the largest shear and moment: the rounding of a sound solve is
-// many orders below it, and the discretisation error does not enter.
+// fraction of the largest shear and moment (the rounding of a sound solve is
+// many orders below it, and the discretisation error does not enter), or by
+// more than the rounding of its deflections leaves, as long as that is no
+// more than kTrustedImbalance of the largest.
 constexpr double kBalanceTolerance = 1.0e-4;
+constexpr double kTrustedImbalance = 1.0e-2;
+// The rounding floor, in units in the last place of the largest deflection
+// times the largest EI: the third difference of deflections rounded to their
+// last place reaches about 3 units at the worst section of a pile.
+constexpr double kRoundingUlps = 4.0;
 // Corrections tried on a solution that fails the check.
 constexpr int kRefinementSteps = 4;
+
+// The imbalance allowed against a scale (the largest shear or moment).
+double Allowed_Imbalance(double scale, double rounding)
+{
+    return std::max(kBalanceTolerance * scale, std::min(rounding, kTrustedImbalance * scale));
+}
+// The shear imbalance allowed; the moment's, which sums the shears of the
+// sections above it, allows the rounding of each of them.
+double Allowed_Shear(const Solution_Check& c) { return Allowed_Imbalance(c.force_scale, c.rounding); }
+double Allowed_Moment(const Solution_Check& c) { return Allowed_Imbalance(c.moment_scale, c.sections * c.rounding); }
 
 bool Check_Passed(const Solution_Check& c)
 {
     // Results that are not numbers are the load-case loop's to report.
-    if (!std::isfinite(c.shear + c.moment + c.force_scale + c.moment_scale)) return true;
+    if (!std::isfinite(c.shear + c.moment + c.force_scale + c.moment_scale + c.rounding)) return true;
     // Nothing on the pile to balance (a movement prescribed to a pile without soil).
     if (c.force_scale == 0.0 && c.moment_scale == 0.0) return true;
-    return c.shear <= kBalanceTolerance * c.force_scale && c.moment <= kBalanceTolerance * c.moment_scale;
+    return c.shear <= Allowed_Shear(c) && c.moment <= Allowed_Moment(c);
 }
 
-// How far a solution is from passing: its larger imbalance as a fraction of
-// its scale (an imbalance against a scale of zero is infinite).
+// The larger imbalance as a fraction of its scale (an imbalance against a
+// scale of zero is infinite).
 double Imbalance(const Solution_Check& c)
 {
     auto fraction = [](double v, double scale) { return v == 0.0 ? 0.0 : v / scale; };
     return std::max(fraction(c.shear, c.force_scale), fraction(c.moment, c.moment_scale));
+}
+
+// How far a solution is from passing: the larger imbalance as a multiple of
+// what is allowed; at most 1 passes.
+double Excess(const Solution_Check& c)
+{
+    auto multiple = [](double v, double allowed) { return v == 0.0 ? 0.0 : v / allowed; };
+    return std::max(multiple(c.shear, Allowed_Shear(c)), multiple(c.moment, Allowed_Moment(c)));
 }
 
 // The pile head's part in the statics, from the deflections Y(-1)..Y(3).
@@ -309,7 +407,14 @@ Solution_Check Close_Statics(const Head_Statics& hd, const Statics_Sums& sums, N
     const double mstat = sums.mstat + sums.stat;
     const double t = hd.unbalanced_turn + hd.bending_turn - hd.applied_turn + h4 * mstat + (N - 1) * hd.reaction_shear -
                      Mt - G * (y[N] - y[1]);
+    double largest_R = 0.0, largest_y = 0.0;
+    for (int j = 1; j <= N; ++j) {
+        largest_R = std::fmax(largest_R, std::fabs(R[j]));
+        largest_y = std::fmax(largest_y, std::fabs(y[j]));
+    }
     Solution_Check c;
+    c.rounding = kRoundingUlps * largest_R * (std::nextafter(largest_y, HUGE_VAL) - largest_y);
+    c.sections = N - 1;
     c.shear = std::max({largest.shear, std::fabs(s), std::fabs(sN)});
     c.moment = std::max(largest.moment, std::fabs(t));
     c.force_scale = h4 * sums.largest_stat;
@@ -519,12 +624,14 @@ bool Refine_Solution(double* y)
     std::memcpy(saved_r, head_r, sizeof head_r);
     std::memcpy(saved_x, head_x, sizeof head_x);
     auto statics = [y]() { return Measure_Statics(Node_Entries<const double>{y + 2}, y[1], y[0]); };
-    double imbalance = Imbalance(statics());
+    const Solution_Check first = statics();
+    double imbalance = Imbalance(first), excess = Excess(first);
     bool passed = false;
     for (int step = 1; step <= kRefinementSteps && !passed; ++step) {
         if (!Correct_Solution(y, Row_Residuals(y))) return false;
         const Solution_Check c = statics();
-        if (!(Imbalance(c) < imbalance)) break;
+        if (!(Excess(c) < excess)) break;
+        excess = Excess(c);
         imbalance = Imbalance(c);
         passed = Check_Passed(c);
     }
@@ -551,6 +658,44 @@ bool Refine_Solution(double* y)
     return true;
 }
 
+// No load on the pile: no head shear, moment, deflection or slope that the
+// head condition imposes, no nodal load (distributed loads and soil
+// movement) and no force or moment of the tip springs.
+bool Pile_Is_Unloaded()
+{
+    const PileSolutionScalars_Block& S = PileSolutionScalars;
+    const int type = S.i_Type_BC;
+    if (S.rd_Tip_Shear != 0.0 || S.rd_Tip_Moment != 0.0) return false;
+    if (type >= 1 && type <= 3 && S.rd_Head_Shear != 0.0) return false;
+    if ((type == 1 || type == 4) && S.rd_Head_Moment != 0.0) return false;
+    if (type == 2 && S.rd_Head_Slope != 0.0) return false;
+    if (type == 4 && S.rd_Head_Deflection != 0.0) return false;
+    for (int i = 1; i <= S.i_Number_of_Nodes; ++i)
+        if (PileNodeArrays.Q_Node(i) != 0.0) return false;
+    return true;
+}
+
+// The solution of the unloaded pile: no deflection anywhere, with the largest
+// change against the previous solution as the solve reports it.
+void Take_Unloaded_Solution()
+{
+    PileNodeArrays_Block& A = PileNodeArrays;
+    PileSolutionScalars_Block& S = PileSolutionScalars;
+    const int N = S.i_Number_of_Nodes;
+    S.i_Node_of_dYmax = 2;
+    S.dYmax = std::fmax(std::fabs(A.Y_Node(1)), std::fabs(A.Y_Node(2)));
+    for (int j = 3; j <= N; ++j) {
+        if (std::fabs(A.Y_Node(j)) > S.dYmax) {
+            S.dYmax = std::fabs(A.Y_Node(j));
+            S.i_Node_of_dYmax = j;
+        }
+    }
+    for (int j = 1; j <= N + 1; ++j) A.Y_Node(j) = 0.0;
+    S.rd_Y_Above_Head = S.rd_Y_Above_Head2 = 0.0;
+    S.rd_Delta_dYmax = std::fabs(S.dYmax - S.rd_Prev_dYmax);
+    S.rd_Prev_dYmax = S.dYmax;
+}
+
 } // namespace
 
 void Clear_Pile_Solution_Work()
@@ -561,6 +706,9 @@ void Clear_Pile_Solution_Work()
     std::memset(head_x, 0, sizeof head_x);
     for (auto* work : {&check_y, &check_prev, &check_res, &check_dy, &check_c}) Restore_Start_Value(*work);
     lost_imbalance = 0.0;
+    lost_stiffness_ratio = 0.0;
+    last_lost = last_lost_to_rounding = false;
+    refined_in_case = false;
     check_count = Solution_Check_Count{};
 }
 
@@ -576,23 +724,23 @@ bool Pile_Has_Lateral_Support()
 
 Solution_Check_Count Solution_Checks_So_Far() { return check_count; }
 
-bool Solution_Lost_To_Rounding() { return RunState.i_Error_Code == kLostToRoundingStatus; }
+bool Solution_Unbalanced() { return last_lost; }
+
+bool Solution_Lost_To_Rounding() { return last_lost_to_rounding; }
 
 void Write_Stiff_Pile_Error(int unit)
 {
     OutUnit& o = Out(unit);
+    const double ratio = lost_stiffness_ratio;
     o << Endl << Endl << "**** Runtime Error No. 12 ****" << Endl << Endl;
     o << "Problem:  The finite-difference solution of the pile was lost to rounding: the" << Endl;
     o << "          pile is too stiff against the soil springs for the number of pile" << Endl;
-    o << "          increments. Even refined, the computed deflections leave the shear or" << Endl;
-    o << "          the moment of a section out of balance by" << E(lost_imbalance, 12, 4) << " times" << Endl;
-    o << "          the largest in the pile. The number of pile increments is "
-      << I(AnalysisControl.NumberPileIncrements) << "." << Endl << Endl;
-    o << "Solution: Reduce the number of pile increments: a longer increment makes the soil" << Endl;
-    o << "          springs stiffer against the bending stiffness of the pile. Check the" << Endl;
-    o << "          elastic modulus and the moment of inertia of the pile sections. Soil" << Endl;
-    o << "          springs also become this soft when the load is more than the soil can" << Endl;
-    o << "          carry: then reduce the load." << Endl << Endl;
+    o << "          increments: EI/(Es h^4) along the pile is" << E(ratio, 12, 4) << " (median)." << Endl;
+    o << "          Even refined, the computed deflections leave the shear or the moment" << Endl;
+    o << "          of a section out of balance by" << E(lost_imbalance, 12, 4) << " times the largest in the pile." << Endl
+      << Endl;
+    Write_Stiff_Pile_Advice(o, ratio, "Solution: ");
+    o << Endl;
 }
 
 void Solve_Gauss_Elimination(double a[5][5], double r[5], double x[5], int& n)
@@ -653,6 +801,7 @@ void Solve_Pile_Deflections(int& iteration)
     PileSolutionScalars_Block& S = PileSolutionScalars;
     const TipResistanceCurves_Block& T = TipResistanceCurves;
     const int N = S.i_Number_of_Nodes;
+    last_lost = last_lost_to_rounding = false;
     if (N < 5 || N + 1 > kNodeSlots) {
         Refuse_Unavailable("a pile of fewer than 4 or more than 503 increments");
         return;
@@ -663,13 +812,9 @@ void Solve_Pile_Deflections(int& iteration)
     const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
 
     A.EI_Node(2) = A.EI_Node(1);
-    if (iteration == 1) S.rd_Prev_dYmax = 0.0;
-
-    if (S.i_Type_BC >= 1 && S.i_Type_BC <= 4 && !Pile_Has_Lateral_Support()) {
-        Write_No_Support_Error(UNIT_REPORT);
-        Write_No_Support_Error(UNIT_RUNMSG);
-        Record_Fatal_Error("RUN00011", 211);
-        return;
+    if (iteration == 1) {
+        S.rd_Prev_dYmax = 0.0;
+        refined_in_case = false;
     }
 
     // Tip springs, from the previous solution's tip movement. A curve of fewer
@@ -693,6 +838,18 @@ void Solve_Pile_Deflections(int& iteration)
     if (yN < 0.0) S.rd_Tip_Shear = -S.rd_Tip_Shear;
     if (t > 0.0) S.rd_Tip_Moment = -S.rd_Tip_Moment;
     const double Vt = S.rd_Tip_Shear, Mt = S.rd_Tip_Moment;
+
+    if (S.i_Type_BC >= 1 && S.i_Type_BC <= 4 && !Pile_Has_Lateral_Support()) {
+        // Nothing moves a pile that nothing loads, supported or not.
+        if (Pile_Is_Unloaded()) {
+            Take_Unloaded_Solution();
+            return;
+        }
+        Write_No_Support_Error(UNIT_REPORT);
+        Write_No_Support_Error(UNIT_RUNMSG);
+        Record_Fatal_Error("RUN00011", 211);
+        return;
+    }
 
     auto R = [&](int i) { return A.EI_Node(i < 1 ? 1 : i); };
     auto k = [&](int i) { return A.Es_Node(i); };
@@ -799,29 +956,46 @@ void Solve_Pile_Deflections(int& iteration)
     // The solution must satisfy the equations it solves. Its overall statics
     // are measured against the shear and moment at a few sections (the head,
     // below the head node, the tip), which are at most the largest: where
-    // that does not settle it, and wherever the solution may be the converged
-    // one, it is measured section by section against the largest. One that
-    // fails is refined; one that cannot be refined is no solution.
-    ++check_count.checked;
-    const auto Y = Nodes(std::as_const(A.Y_Node));
-    const Head_Statics hd = Head_Terms(newYm1, newY0, newY1, newY2, Y[3]);
-    sums.largest_stat = std::max(std::fabs(head_stat), std::fabs(sums.stat));
-    sums.largest_mstat = std::max(std::fabs(head_mstat), std::fabs(head_mstat + head_stat));
-    Solution_Check head_only;
-    head_only.moment = std::fabs(hd.unbalanced_turn);
-    bool passed = Check_Passed(Close_Statics(hd, sums, Y, head_only));
-    if (!passed || dYmax <= AnalysisControl.ConvergenceTolerance) passed = Check_Passed(Measure_Statics(Y, newY0, newYm1));
-    if (!passed) {
-        double* y = check_y;
-        y[0] = newYm1;
-        y[1] = newY0;
-        std::memcpy(y + 2, A.Y_Node.data(), sizeof(double) * N);
-        ++check_count.refined;
-        if (!Refine_Solution(y)) {
-            ++check_count.lost;
-            // A failed head system has set its own status.
-            if (RunState.i_Error_Code <= 0) RunState.i_Error_Code = kLostToRoundingStatus;
-            return;
+    // that does not settle it, wherever the solution may be the converged
+    // one, and in a case whose solutions have needed refinement (so that a
+    // refined solution and an unrefined one do not follow each other as if
+    // the iteration moved), it is measured section by section against the
+    // largest. One that
+    // fails is refined; one that cannot be refined is marked as unbalanced,
+    // and as lost to rounding when the pile is far stiffer than its springs
+    // with its deflections still within the deflection limit. Otherwise the
+    // soil or the load may be what keeps the case from a solution, and the
+    // iteration's own tests are to tell.
+    // Deflections that have run past the deflection limit while the iteration
+    // has not come to rest are no answer (the soil has given way under the
+    // load, and the deflection test of the iteration ends such a case, or the
+    // iteration has yet to settle): they are taken as solved.
+    const bool at_rest = dYmax <= AnalysisControl.ConvergenceTolerance;
+    if (at_rest || !Deflections_Past_Limit()) {
+        ++check_count.checked;
+        const auto Y = Nodes(std::as_const(A.Y_Node));
+        const Head_Statics hd = Head_Terms(newYm1, newY0, newY1, newY2, Y[3]);
+        sums.largest_stat = std::max(std::fabs(head_stat), std::fabs(sums.stat));
+        sums.largest_mstat = std::max(std::fabs(head_mstat), std::fabs(head_mstat + head_stat));
+        Solution_Check head_only;
+        head_only.moment = std::fabs(hd.unbalanced_turn);
+        bool passed = Check_Passed(Close_Statics(hd, sums, Y, head_only));
+        if (!passed || at_rest || refined_in_case) passed = Check_Passed(Measure_Statics(Y, newY0, newYm1));
+        if (!passed) {
+            refined_in_case = true;
+            double* y = check_y;
+            y[0] = newYm1;
+            y[1] = newY0;
+            std::memcpy(y + 2, A.Y_Node.data(), sizeof(double) * N);
+            ++check_count.refined;
+            if (!Refine_Solution(y)) {
+                // A failed head system has set its own status.
+                if (RunState.i_Error_Code > 0) return;
+                ++check_count.lost;
+                last_lost = true;
+                last_lost_to_rounding = Rounding_Is_Likely_Cause();
+                lost_stiffness_ratio = Median_Stiffness_Ratio();
+            }
         }
     }
 
