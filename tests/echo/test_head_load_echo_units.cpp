@@ -6,6 +6,7 @@
 // that prescribe the head deflection.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "Echo_Test_Support.h"
@@ -16,33 +17,30 @@ using namespace echo_test;
 
 namespace {
 
-class HeadLoadEcho : public EchoTest {};
-
 struct Expected_Line {
-    int type;
-    const char* letter1;          // the first condition's text, "V = " or "y = "
     const char* unit1_and_letter; // columns 31..41: a blank, the unit of condition 1, the second letter
     const char* unit2;            // columns 54..63: a blank and the unit of condition 2
-    const char* length_column;    // columns 79..: the deflection-versus-length column
 };
 
-// The five case lines of the report (one case of every load type), each
-// checked column by column.
-void Check_Every_Type(const Expected_Line (&want)[5], const std::string& rpt)
-{
-    for (int i = 1; i <= 5; ++i) {
-        const Expected_Line& w = want[i - 1];
-        const std::string head = "   " + std::to_string(i) + "     " + std::to_string(w.type) + "     " + w.letter1;
-        const std::string line = Line_Starting(rpt, head);
-        ASSERT_FALSE(line.empty()) << head;
-        EXPECT_EQ(line.substr(31, 11), w.unit1_and_letter) << line;
-        EXPECT_EQ(line.substr(54, 10), w.unit2) << line;
-        EXPECT_EQ(line.substr(79), std::string(9, ' ') + w.length_column) << line;
-    }
-}
+// One unit system and the five case lines it gives, for load types 1 to 5.
+struct Unit_Case {
+    int units;   // 1 US customary, 2 SI
+    Expected_Line lines[5];
+};
 
-void Set_Every_Type()
+void PrintTo(const Unit_Case& c, std::ostream* os) { *os << (c.units == 1 ? "US customary" : "SI"); }
+
+class HeadLoadEcho : public EchoTest, public ::testing::WithParamInterface<Unit_Case> {};
+
+} // namespace
+
+// One case of every load type, each with the deflection-versus-length switch
+// on; every case line checked column by column.
+TEST_P(HeadLoadEcho, EveryTypeShowsTheUnitsOfItsOwnConditions)
 {
+    const Unit_Case& c = GetParam();
+    Set_Valid_Lateral_Problem();
+    Use_Units(c.units);
     PileHeadLoading.i_Number_of_Loads = 5;
     for (int i = 1; i <= 5; ++i) {
         PileHeadLoading.LoadType(i) = i;
@@ -51,37 +49,33 @@ void Set_Every_Type()
         PileHeadLoading.AxialThrustForce(i) = 0.0;
         PileHeadLoading.ComputeYtopVsLength(i) = kTrue;
     }
-}
-
-TEST_F(HeadLoadEcho, EveryTypeShowsTheUnitsOfItsOwnConditionsInUSCustomaryUnits)
-{
-    Set_Valid_Lateral_Problem();
-    Set_Every_Type();
     ASSERT_EQ(Run_Echo(), 0);
-    const Expected_Line want[5] = {
-        {1, "V = ", " lbs   M = ", " in-lbs   ", " Yes"},
-        {2, "V = ", " lbs   S = ", " in/in    ", " Yes"},
-        {3, "V = ", " lbs   R = ", " in-lbs   ", " Yes"},
-        {4, "y = ", " in    M = ", " in-lbs   ", " N.A."},
-        {5, "y = ", " in    S = ", " in/in    ", " N.A."},
-    };
-    Check_Every_Type(want, Report());
+    const std::string rpt = Report();
+    for (int i = 1; i <= 5; ++i) {
+        const Expected_Line& w = c.lines[i - 1];
+        const std::string head = "   " + std::to_string(i) + "     " + std::to_string(i) + "     " + (i <= 3 ? "V = " : "y = ");
+        const std::string line = Line_Starting(rpt, head);
+        ASSERT_FALSE(line.empty()) << head;
+        EXPECT_EQ(line.substr(31, 11), w.unit1_and_letter) << line;
+        EXPECT_EQ(line.substr(54, 10), w.unit2) << line;
+        EXPECT_EQ(line.substr(79), std::string(9, ' ') + (i <= 3 ? " Yes" : " N.A.")) << line;
+    }
 }
 
-TEST_F(HeadLoadEcho, EveryTypeShowsTheUnitsOfItsOwnConditionsInSIUnits)
-{
-    Set_Valid_Lateral_Problem();
-    Use_Units(2);
-    Set_Every_Type();
-    ASSERT_EQ(Run_Echo(), 0);
-    const Expected_Line want[5] = {
-        {1, "V = ", " kN    M = ", " m-kN     ", " Yes"},
-        {2, "V = ", " kN    S = ", " m/m      ", " Yes"},
-        {3, "V = ", " kN    R = ", " m-kN     ", " Yes"},
-        {4, "y = ", " m     M = ", " m-kN     ", " N.A."},
-        {5, "y = ", " m     S = ", " m/m      ", " N.A."},
-    };
-    Check_Every_Type(want, Report());
-}
-
-} // namespace
+INSTANTIATE_TEST_SUITE_P(
+    BothUnitSystems, HeadLoadEcho,
+    ::testing::Values(Unit_Case{1,
+                                {{" lbs   M = ", " in-lbs   "},
+                                 {" lbs   S = ", " in/in    "},
+                                 {" lbs   R = ", " in-lbs   "},
+                                 {" in    M = ", " in-lbs   "},
+                                 {" in    S = ", " in/in    "}}},
+                      Unit_Case{2,
+                                {{" kN    M = ", " m-kN     "},
+                                 {" kN    S = ", " m/m      "},
+                                 {" kN    R = ", " m-kN     "},
+                                 {" m     M = ", " m-kN     "},
+                                 {" m     S = ", " m/m      "}}}),
+    [](const ::testing::TestParamInfo<Unit_Case>& info) {
+        return std::string(info.param.units == 1 ? "USCustomary" : "SI");
+    });
