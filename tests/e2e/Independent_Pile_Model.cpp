@@ -254,15 +254,21 @@ Pile_Solution Solve_Independent_Pile(const Pile_Problem& P)
         }
     auto element_of = [&](size_t qi) { return static_cast<int>(qi / 4); };
 
-    // Bending stiffness of one element.
-    const double c = P.EI / (le * le * le);
-    const double kb[4][4] = {{12 * c, 6 * le * c, -12 * c, 6 * le * c},
-                             {6 * le * c, 4 * le * le * c, -6 * le * c, 2 * le * le * c},
-                             {-12 * c, -6 * le * c, 12 * c, -6 * le * c},
-                             {6 * le * c, 2 * le * le * c, -6 * le * c, 4 * le * le * c}};
+    // Bending stiffness of one element, less its geometric stiffness under
+    // the axial compression P (the consistent matrix of the Hermite cubics,
+    // P / (30 le) [36, 3 le, -36, 3 le; 3 le, 4 le^2, -3 le, -le^2; ...]).
+    const double c = P.EI / (le * le * le), g = P.axial_load / (30.0 * le);
+    const double kb[4][4] = {
+        {12 * c - 36 * g, 6 * le * c - 3 * le * g, -12 * c + 36 * g, 6 * le * c - 3 * le * g},
+        {6 * le * c - 3 * le * g, 4 * le * le * c - 4 * le * le * g, -6 * le * c + 3 * le * g,
+         2 * le * le * c + le * le * g},
+        {-12 * c + 36 * g, -6 * le * c + 3 * le * g, 12 * c - 36 * g, -6 * le * c + 3 * le * g},
+        {6 * le * c - 3 * le * g, 2 * le * le * c + le * le * g, -6 * le * c + 3 * le * g,
+         4 * le * le * c - 4 * le * le * g}};
 
     std::vector<double> d(ndof, 0.0);
     for (int i = 0; i < nn; ++i) d[2 * i] = P.start_deflection;
+    if (P.prescribed_head_deflection) d[0] = P.head_deflection;
     auto deflection_at = [&](const std::vector<double>& u, size_t qi) {
         const int e = element_of(qi);
         double v = 0.0;
@@ -272,7 +278,14 @@ Pile_Solution Solve_Independent_Pile(const Pile_Problem& P)
     // Residual (external less internal forces) and, when K is given, the tangent.
     auto residual = [&](const std::vector<double>& u, std::vector<double>& r, Band_Matrix* K) {
         r.assign(ndof, 0.0);
-        r[0] = P.head_shear;
+        if (!P.prescribed_head_deflection) r[0] = P.head_shear;
+        // A moment M = EI y'' at the head is an external moment -M on the
+        // head rotation.
+        r[1] = -P.head_moment;
+        if (P.head_rotational_stiffness != 0.0) {
+            r[1] -= P.head_rotational_stiffness * u[1];
+            if (K) K->Add(1, 1, P.head_rotational_stiffness);
+        }
         for (int e = 0; e < ne; ++e)
             for (int a = 0; a < 4; ++a)
                 for (int b = 0; b < 4; ++b) {
@@ -290,6 +303,7 @@ Pile_Solution Solve_Independent_Pile(const Pile_Problem& P)
             }
         }
         if (P.fixed_head) r[1] = 0.0;
+        if (P.prescribed_head_deflection) r[0] = 0.0;
     };
 
     std::vector<double> r, rt, step, trial(ndof);
@@ -312,6 +326,11 @@ Pile_Solution Solve_Independent_Pile(const Pile_Problem& P)
             for (int j = 1; j <= 1 + Band_Matrix::kHalf && j < ndof; ++j) K.At(j, 1) = 0.0;
             K.At(1, 0) = 0.0;
             K.At(1, 1) = 1.0;
+        }
+        if (P.prescribed_head_deflection) {
+            // The head deflection held: the row and column of the head deflection become identity.
+            for (int j = 0; j <= Band_Matrix::kHalf && j < ndof; ++j) K.At(j, 0) = 0.0;
+            K.At(0, 0) = 1.0;
         }
         if (!K.Factor()) break;
         step = r;
@@ -378,6 +397,16 @@ Pile_Solution Solve_Independent_Pile(const Pile_Problem& P)
         S.soil_moment_about_head += q[qi].w * pq[qi] * q[qi].z;
     }
     S.head_deflection = d[0];
+    S.head_rotation = d[1];
+    S.head_shear = P.head_shear;
+    if (P.prescribed_head_deflection) {
+        // The reaction at the head: the internal force of the first element
+        // on the head deflection.
+        double f = 0.0;
+        for (int b = 0; b < 4; ++b) f += kb[0][b] * d[b];
+        for (size_t qi = 0; qi < 4 && qi < q.size(); ++qi) f += q[qi].w * q[qi].N[0] * pq[qi];
+        S.head_shear = f;
+    }
     S.head_moment = S.M[0];
     int im = 0;
     for (int i = 1; i < nn; ++i)

@@ -5,6 +5,9 @@
 // curves with a line search on the total potential energy (the p-y curves are
 // monotone, so the energy is convex and every Newton step can be made to
 // lower it). The p-y curves are coded here from their published formulas.
+// The head is free, fixed against rotation or restrained by a rotational
+// spring, under a shear and a moment or held at a deflection; an axial
+// compression makes the pile a beam-column.
 // Any consistent units (lb and in, or kN and m).
 #pragma once
 #include <vector>
@@ -56,6 +59,19 @@ struct Pile_Problem {
     int elements = 400;     // number of beam elements
     bool fixed_head = false;   // zero head slope; otherwise zero head moment
     double head_shear = 0.0;   // lateral force at the head
+    // Rotational restraint of the head, moment per unit slope (0: none): the
+    // head moment is this times the head slope, M = EI y'' = K y'.
+    double head_rotational_stiffness = 0.0;
+    // The head deflection held at head_deflection; the head shear is then the
+    // reaction that holds it (head_shear is not applied).
+    bool prescribed_head_deflection = false;
+    double head_deflection = 0.0;
+    // Moment applied at a head free to turn, M = EI y'' at the head (depth
+    // measured downwards).
+    double head_moment = 0.0;
+    // Axial compression along the pile: the beam-column's P-delta, whose
+    // head shear is the force normal to the pile axis, EI y''' + P y'.
+    double axial_load = 0.0;
     // Deflection of the whole pile that the Newton iteration starts from (for
     // curves without stiffness at rest, where a pile at rest has none).
     double start_deflection = 0.0;
@@ -67,8 +83,12 @@ struct Pile_Problem {
 struct Pile_Solution {
     bool converged = false;
     int iterations = 0;
-    std::vector<double> x, y, M;   // per node: depth, deflection, bending moment (from statics)
+    // Per node: depth, deflection, bending moment (from the statics of the soil
+    // reaction below the node, so without the axial load's P-delta).
+    std::vector<double> x, y, M;
     double head_deflection = 0.0;
+    double head_shear = 0.0;       // shear at the head: the applied one, or the reaction of a held deflection
+    double head_rotation = 0.0;    // slope of the pile at the head, dy/dx
     double head_moment = 0.0;      // moment at the head by statics of the soil reaction
     double max_moment = 0.0;       // largest magnitude of the moment (refined between nodes)
     double depth_max_moment = 0.0;

@@ -1,7 +1,7 @@
-// A pile standing wholly in liquefied sand, under a head shear: the curves of
-// both liquefied-sand criteria start with zero slope (p = A (B y)^C, C > 1),
-// so at rest no node has support, yet the soil resists as soon as the pile
-// moves. The analysis starts from the moduli at a small trial deflection and
+// A pile standing wholly in liquefied sand, under each of the five head
+// conditions: the curves of both liquefied-sand criteria start with zero
+// slope (p = A (B y)^C, C > 1), so at rest no node has support, yet the soil
+// resists as soon as the pile moves. The analysis starts from the moduli at a small trial deflection and
 // solves; its results agree with a second, unrelated solution of the same
 // curves (Independent_Pile_Model: beam elements and Newton-Raphson on the
 // tangent, the curves coded from their published formulas). A soil that
@@ -95,6 +95,73 @@ TEST(LiquefiedPileStart, HeadShearSolvesAsTheIndependentSolutionForBothCriteria)
             double force = 0.0;
             for (size_t k = 0; k < n.size(); ++k) force += (k == 0 || k + 1 == n.size() ? 0.5 : 1.0) * n[k].p * 0.1;
             EXPECT_NEAR(-force, kShears[i], 0.01 * kShears[i]);
+        }
+    }
+}
+
+namespace {
+
+// The five pile-head conditions of the same pile: shear 20 kN with no moment
+// (1), with no slope (2) and with a rotational restraint of 5,000 kN-m per
+// radian (3); a head deflection of 20 mm with no moment (4) and with no
+// slope (5).
+const double kRestraint = 5000.0, kHeldDeflection = 0.02;
+const Head_Load kEveryHeadCondition[5] = {{1, 20.0, 0.0, 0.0},
+                                          {2, 20.0, 0.0, 0.0},
+                                          {3, 20.0, kRestraint, 0.0},
+                                          {4, kHeldDeflection, 0.0, 0.0},
+                                          {5, kHeldDeflection, 0.0, 0.0}};
+
+Pile_Solution Independent(int code, const Head_Load& load)
+{
+    Pile_Problem P;
+    P.length = kLength;
+    P.EI = kE * Inertia();
+    P.elements = 400;
+    P.curve_at = code == 8 ? Curve_8 : Curve_9;
+    P.start_deflection = 0.01;
+    P.fixed_head = load.type == 2 || load.type == 5;
+    if (load.type <= 3) P.head_shear = load.c1;
+    else P.prescribed_head_deflection = true, P.head_deflection = load.c1;
+    if (load.type == 3) P.head_rotational_stiffness = load.c2;
+    return Solve_Independent_Pile(P);
+}
+
+} // namespace
+
+// Every head condition starts from the trial deflection (the prescribed
+// deflection and slope of condition 5 hold the pile without it) and solves
+// as the independent solution of the same head condition: the head shear
+// (applied, or the reaction of a held deflection), the head deflection and
+// moment and the largest moment. Before the trial start covered condition 4,
+// its first solution had no support and the run ended with Runtime Error 11.
+TEST(LiquefiedPileStart, EveryHeadConditionSolvesAsTheIndependentSolution)
+{
+    for (int code : {8, 9}) {
+        Problem P = Liquefied_Pile(code, {});
+        P.loads.assign(std::begin(kEveryHeadCondition), std::end(kEveryHeadCondition));
+        const Run_Result R = Run_Problem(P, false);
+        ASSERT_EQ(R.status, 0) << "code " << code << "\n" << R.report.substr(R.report.size() > 3000 ? R.report.size() - 3000 : 0);
+        const std::vector<Plot_Record> head = Plot_Records(R.plot, "Line 13");
+        ASSERT_EQ(head.size(), 5u);
+        for (int lc = 1; lc <= 5; ++lc) {
+            const Head_Load& load = kEveryHeadCondition[lc - 1];
+            SCOPED_TRACE("code " + std::to_string(code) + ", head condition " + std::to_string(load.type));
+            ASSERT_EQ(R.completed.at(lc), 1);
+            const std::vector<Node_Result>& n = R.nodes.at(lc);
+            ASSERT_EQ(n.size(), 101u);
+            ASSERT_EQ(head[lc - 1].values.size(), 5u);
+            const double shear = head[lc - 1].values[0];
+            const Pile_Solution s = Independent(code, load);
+            ASSERT_TRUE(s.converged);
+            if (std::getenv("QUIRN_SHOW_COMPARISON"))
+                std::printf("code %d type %d: V %.6g / %.6g  y %.6g / %.6g  M0 %.6g / %.6g  Mmax %.6g / %.6g\n", code,
+                            load.type, shear, s.head_shear, n.front().y, s.head_deflection, n.front().M,
+                            s.head_moment, Largest_Moment(n), s.max_moment);
+            EXPECT_NEAR(shear, s.head_shear, 0.005 * std::fabs(s.head_shear));
+            EXPECT_NEAR(n.front().y, s.head_deflection, 0.005 * std::fabs(s.head_deflection));
+            EXPECT_NEAR(std::fabs(n.front().M), std::fabs(s.head_moment), 0.005 * s.max_moment);
+            EXPECT_NEAR(Largest_Moment(n), s.max_moment, 0.005 * s.max_moment);
         }
     }
 }

@@ -4,8 +4,10 @@
 // other system. Each case runs a pile in one soil profile through LGO in a
 // fresh process, once in US customary and once in SI units, and reads the
 // band from the printed p-y curve (a default Epsilon-50 or subgrade modulus,
-// a diameter factor), from the status (a warning recorded is the status) or
-// from the report's text (a note or an echo warning).
+// a diameter factor, a residual strength), from the status (a warning or an
+// error recorded is the status) or from the report's text (a note or an echo
+// warning). Angles, blow counts, strain factors and ratios are the same
+// numbers in both systems.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,6 +57,7 @@ struct Limit_Case {
     std::vector<Check> checks;
     std::string us_depth = "10.0", si_depth = "3.048";          // printed p-y curve
     std::string us_diameter = "24.0", si_diameter = "609.6";    // pile diameter
+    std::string loading = "";   // the Loading option and its cycles line; static when empty
 };
 
 void PrintTo(const Limit_Case& c, std::ostream* os) { *os << c.name; }
@@ -76,8 +79,9 @@ double Printed_Value(const std::string& report, const std::string& label)
 
 std::string Input(const Limit_Case& c, bool us)
 {
-    return Limit_Pile_Input(us, us ? c.us_soil : c.si_soil, us ? c.us_depth : c.si_depth,
-                            us ? c.us_diameter : c.si_diameter);
+    const std::string text = Limit_Pile_Input(us, us ? c.us_soil : c.si_soil, us ? c.us_depth : c.si_depth,
+                                              us ? c.us_diameter : c.si_diameter);
+    return c.loading.empty() ? text : Replace(text, "Loading STATIC\n", c.loading);
 }
 
 class RoundValueOnLimit : public ::testing::TestWithParam<Limit_Case> {};
@@ -241,6 +245,86 @@ std::vector<Limit_Case> Cases()
     loess.si_depth = "1.0668";
     loess.checks = {Text("Depth Adj. Cone tip resistance", false), Text("Cone tip resistance", true)};
     v.push_back(loess);
+    // Cemented c-phi soil, the friction part of the default k: at most 30
+    // degrees, above 30 up to 36, above 36, below the water table (60 pcf:
+    // 20, 60, 125 pci) and above it (110 pcf, 17.28 kN/m3: 25, 90, 225 pci);
+    // 1000 psf gives the cohesion part 500 pci.
+    const double kc_1000 = 500.0;
+    for (const char* phi : {"30.0", "36.0"}) {
+        const bool at_30 = std::string(phi) == "30.0";
+        v.push_back(Clay(std::string("CemSilt_friction_k_below_water_phi_") + phi, 15, k1000,
+                         std::string(phi) + " 0.0 0.0", {K_Pci("k (interp. from input)", kc_1000 + (at_30 ? 20.0 : 60.0))}));
+        v.push_back(Soil(std::string("CemSilt_friction_k_above_water_phi_") + phi, 15,
+                         std::string("110.0 1000.0 ") + phi + " 0.0 0.0",
+                         std::string("17.27962102308708 47.880258980335846 ") + phi + " 0.0 0.0",
+                         {K_Pci("k (interp. from input)", kc_1000 + (at_30 ? 25.0 : 90.0))}));
+    }
+    // Cyclic loading: the default k of the stiff clays and the cohesion part
+    // of that of cemented c-phi soil by the same strength bands (100, 200,
+    // 400, 800 pci).
+    const double k_cyclic[3] = {200.0, 400.0, 800.0};
+    for (int b = 0; b < 3; ++b) {
+        v.push_back(Clay(std::string("StfClyBW_cyclic_k_") + band_names[b], 3, *bands[b], "0.01 0.0",
+                         {K_Pci("k", k_cyclic[b])}));
+        v.back().loading = "Loading CYCLIC\n100\n";
+        v.push_back(Clay(std::string("StfClyAK_cyclic_k_") + band_names[b], 5, *bands[b], "0.01 0.0",
+                         {K_Pci("kpy", k_cyclic[b])}));
+        v.back().loading = "Loading CYCLIC\n100\n";
+        v.push_back(Clay(std::string("CemSilt_cyclic_k_") + band_names[b], 15, *bands[b], "25.0 0.0 0.0",
+                         {K_Pci("k (interp. from input)", k_cyclic[b] + 20.0)}));
+        v.back().loading = "Loading CYCLIC\n100\n";
+    }
+    // Soft clay with J: the default Epsilon-50 steps at 500, 1000 and 4000
+    // psf as for soft clay; above 1250 psf a strength warning.
+    v.push_back(Clay("SoftClyJ_e50_500psf", 2, k500, "0.0 0.5", {Same("Epsilon_50", 0.01)}));
+    v.push_back(Clay("SoftClyJ_e50_1000psf", 2, k1000, "0.0 0.5", {Same("Epsilon_50", 0.005), Status(0)}));
+    v.push_back(Clay("SoftClyJ_e50_4000psf", 2, k4000, "0.0 0.5", {Same("Epsilon_50", 0.004)}));
+    v.push_back(Clay("SoftClyJ_warning_1250psf", 2, k1250, "0.01 0.5", {Status(0)}));
+    // Stiff clay without free water: no strength warning at 500 or 8000 psf.
+    v.push_back(Clay("StfClyAW_warning_500psf", 4, k500, "0.01", {Status(0)}));
+    v.push_back(Clay("StfClyAW_warning_8000psf", 4, k8000, "0.01", {Status(0)}));
+    // The sands: no friction-angle warning at 20 or 48 degrees with an input
+    // k (100 pci), nor at 29 or 41 degrees with the default k; the Reese sand
+    // at 0.045 pci (77.76 pcf) takes the default k of submerged sand.
+    for (int code : {6, 7}) {
+        const std::string name = code == 6 ? "Sand" : "APISand";
+        for (const char* phi : {"20.0", "48.0"})
+            v.push_back(Soil(name + "_warning_phi_" + phi, code, std::string("60.0 ") + phi + " 100.0",
+                             std::string("9.425247830774772 ") + phi + " 27144.713752631345", {Status(0)}));
+        for (const char* phi : {"29.0", "41.0"})
+            v.push_back(Soil(name + "_default_k_warning_phi_" + phi, code, std::string("60.0 ") + phi + " 0.0",
+                             std::string("9.425247830774772 ") + phi + " 0.0", {Status(0)}));
+    }
+    v.push_back(Soil("Sand_light_77.76pcf", 6, "77.76 35.0 0.0", "12.215121188684105 35.0 0.0",
+                     {K_Pci("k_py", fit_l), Status(0)}));
+    // Loess: 10.1 cycles of loading are still accepted.
+    v.push_back(Soil("Loess_cycles_10.1", 14, Items(kSoilUS, "500.0"), Items(kSoilSI, "3447.378646584181"),
+                     {Text("Input Data Error No. 70", false), Same("Number of Cycles of Loading", 10.0)}));
+    v.back().loading = "Loading CYCLIC\n10.1\n";
+    // Hybrid liquefied sand: from a blow count of 5 the residual strength
+    // follows the blow count (below it, none).
+    const double sr_5 = ((0.083467 * 5.0 + 2.000777) * 5.0 - 12.642774) * 5.0 + 90.689977;   // psf
+    v.push_back(Soil("HyLiqSnd_residual_strength_N_5", 9, Items(kSoilUS, "5.0 0.0 0.0"), Items(kSoilSI, "5.0 0.0 0.0"),
+                     {Printed("Computed value for residual shear strength", sr_5, sr_5 * 0.047880258980335846)}));
+    // Weak rock: no strain-factor warning at 0.00005 or 0.0005, and 0.01 is
+    // accepted with its warning; an RQD of 0 or 100 % is accepted.
+    for (const char* krm : {"0.00005", "0.0005"})
+        v.push_back(Soil(std::string("WeakRock_krm_") + krm, 10, Items(kRockUS, std::string("300.0 50000.0 50.0 ") + krm),
+                         Items(kRockSI, std::string("2068.4271879505086 344737.8646584181 50.0 ") + krm), {Status(0)}));
+    v.push_back(Soil("WeakRock_krm_0.01", 10, Items(kRockUS, "300.0 50000.0 50.0 0.01"),
+                     Items(kRockSI, "2068.4271879505086 344737.8646584181 50.0 0.01"), {Status(-317)}));
+    for (const char* rqd : {"0.0", "100.0"})
+        v.push_back(Soil(std::string("WeakRock_RQD_") + rqd, 10,
+                         Items(kRockUS, std::string("300.0 50000.0 ") + rqd + " 0.0002"),
+                         Items(kRockSI, std::string("2068.4271879505086 344737.8646584181 ") + rqd + " 0.0002"),
+                         {Status(0)}));
+    // Massive rock: the ratio of the intact modulus to the strength at the
+    // top of its usual range (350) records no warning; a Poisson's ratio of
+    // 0.5 is Input Error 86.
+    v.push_back(Soil("MassRock_ratio_Ei_350", 13, Items(kRockUS, "600.0 1 0.25 50.0 210000.0 0.0"),
+                     Items(kRockSI, "4136.854375901017 1 0.25 50.0 1447899.031565356 0.0"), {Status(0)}));
+    v.push_back(Soil("MassRock_Poisson_0.5", 13, Items(kRockUS, "600.0 1 0.5 50.0 45000.0 0.0"),
+                     Items(kRockSI, "4136.854375901017 1 0.5 50.0 310264.07819257624 0.0"), {Status(186)}));
     // The echo's plausibility check of unit weights: a value on a limit
     // counts as outside (soil 20 and 140 pcf, rock 150 pcf).
     v.push_back(Clay("Echo_soil_unit_weight_20pcf", 1, k1000, "0.01", {}));
@@ -254,6 +338,8 @@ std::vector<Limit_Case> Cases()
     v.back().checks = {Text("The maximum input value, in layer   1, for effective unit weight", true)};
     v.push_back(Soil("Echo_rock_unit_weight_150pcf", 11, "150.0 1500.0", "23.56311957693693 10342.135939752541",
                      {Text("The maximum input value, in layer   1, for effective unit weight", true)}));
+    v.push_back(Soil("Echo_rock_unit_weight_50pcf", 11, "50.0 1500.0", "7.85437319231231 10342.135939752541",
+                     {Text("The minimum input value, in layer   1, for effective unit weight", true)}));
     return v;
 }
 

@@ -1,11 +1,13 @@
 // Soil layer input on the edge of its checks, each run through LGO in a
 // fresh process in both unit systems: a layer top 0.25 in (6.35 mm) from the
 // bottom of the layer above, the largest difference taken as rounding, is
-// closed alike in US customary and SI input; and Input Data Error 36 shows a
-// value that breaks a magnitude limit with the digits it takes to differ
-// from the limit.
+// closed alike in US customary and SI input, near the surface and deep in the
+// profile; and Input Data Error 36 shows a value that breaks a magnitude
+// limit with the digits it takes to differ from the limit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,64 @@ TEST(SoilLayerDepths, AnOverlapOrGapOfAQuarterInchIsClosedInBothUnitSystems)
             ASSERT_EQ(got.size(), want.size());
             for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].values, want[i].values) << "record " << i;
         }
+    }
+}
+
+namespace {
+
+// Two sand layers meeting deep in the profile: the first from the pile head
+// to `bottom`, the second from `top` down 20 ft (6.096 m) further (depths in
+// ft or m as typed).
+std::string Two_Deep_Sands(bool us, const std::string& bottom, const std::string& top)
+{
+    const std::string a = us ? "60.0 35.0 100.0" : "9.425247830774772 35.0 27144.713752631345";
+    const std::string b = us ? "60.0 38.0 150.0" : "9.425247830774772 38.0 40717.07062894702";
+    const double end = std::stod(bottom) + (us ? 20.0 : 6.096);
+    char end_text[32];
+    std::snprintf(end_text, sizeof end_text, "%.17g", end);
+    return "2\n7 0.0 " + bottom + "\n" + a + "\n" + a + "\n7 " + top + " " + end_text + "\n" + b + "\n" + b + "\n";
+}
+
+} // namespace
+
+// Deep in the profile a depth is held to fewer places after the point: a
+// quarter inch written as the difference of two depths of 64 m or 512 ft
+// comes out a few units in the last place of those depths away from 6.35 mm
+// (0.25/12 ft), more than the tolerance's own rounding. Such a gap or
+// overlap closes just as one near the surface does: the run is value for
+// value that of the layers meeting at the depth. (The depths are chosen
+// where the difference of the two typed numbers exceeds the quarter inch.)
+TEST(SoilLayerDepths, AQuarterInchTieDeepInTheProfileClosesInBothUnitSystems)
+{
+    struct Deep_Tie {
+        const char* name;
+        bool us;
+        const char* bottom;  // bottom of the first layer
+        const char* top;     // top of the second, a quarter inch off
+    };
+    const Deep_Tie ties[] = {{"gap of 6.35 mm at 64.1 m", false, "64.1", "64.10635"},
+                             {"overlap of 6.35 mm at 64.4 m", false, "64.4", "64.39365"},
+                             {"gap of 0.25 in at 512 ft", true, "512.0", "512.02083333333337"},
+                             {"overlap of 0.25 in at 512.5 ft", true, "512.5", "512.47916666666663"}};
+    for (const Deep_Tie& t : ties) {
+        SCOPED_TRACE(t.name);
+        // The typed difference lies beyond the tolerance (in its own
+        // relative rounding) but within a few units in the last place of the
+        // depths themselves.
+        const double tolerance = t.us ? 0.25 / 12.0 : 0.00635;
+        const double difference = std::fabs(std::stod(t.top) - std::stod(t.bottom));
+        ASSERT_GT(difference, tolerance * (1.0 + 1.0e-12));
+        ASSERT_LT(difference, tolerance + 1.0e-12 * std::stod(t.bottom));
+        const Example_Run meeting = Run_Input_Text(Input(t.us, Two_Deep_Sands(t.us, t.bottom, t.bottom)));
+        ASSERT_EQ(meeting.status, 0) << meeting.msgs;
+        const std::vector<Plot_Record> want = Plot_Records(meeting.plot, "Line 10(");
+        ASSERT_FALSE(want.empty());
+        const Example_Run run = Run_Input_Text(Input(t.us, Two_Deep_Sands(t.us, t.bottom, t.top)));
+        ASSERT_EQ(run.status, 0) << run.report;
+        EXPECT_FALSE(Contains(run.report, "**** Input Data Error No. 35 ****"));
+        const std::vector<Plot_Record> got = Plot_Records(run.plot, "Line 10(");
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].values, want[i].values) << "record " << i;
     }
 }
 
