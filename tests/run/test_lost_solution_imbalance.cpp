@@ -47,14 +47,16 @@ double Moment_Imbalance_Of_Deflections()
     return worst / largest;
 }
 
-// The number the Runtime Error 12 block of the text states (the first value
-// in exponent form after its header); NaN when there is none.
+// The imbalance the Runtime Error 12 block of the text states (the value in
+// exponent form after "out of balance by"); NaN when there is none.
 double Stated_Imbalance(const std::string& text)
 {
     const size_t at = text.find("**** Runtime Error No. 12 ****");
     if (at == std::string::npos) return std::nan("");
     std::smatch m;
-    const std::string rest = text.substr(at);
+    const size_t by = text.find("out of balance by", at);
+    if (by == std::string::npos) return std::nan("");
+    const std::string rest = text.substr(by);
     if (!std::regex_search(rest, m, std::regex("-?0\\.[0-9]+E[-+][0-9]{2}"))) return std::nan("");
     return std::strtod(m.str().c_str(), nullptr);
 }
