@@ -465,8 +465,7 @@ bool Outputs_Can_Be_Replaced(const std::string& folder, const std::vector<std::s
         return flags & (FS_IMMUTABLE_FL | FS_APPEND_FL);
     };
     if (const int f = flags_of(folder, O_DIRECTORY)) {
-        why = "the folder " + folder + " is " + (f & FS_IMMUTABLE_FL ? "immutable (attribute i)" : "append-only (attribute a)")
-              + ", so no output of an earlier run in it can be replaced";
+        why = "the folder " + folder + " is " + (f & FS_IMMUTABLE_FL ? "immutable (attribute i)" : "append-only (attribute a)");
         return false;
     }
 #endif
@@ -481,8 +480,7 @@ bool Outputs_Can_Be_Replaced(const std::string& folder, const std::vector<std::s
 #ifdef FS_IOC_GETFLAGS
         if (!S_ISREG(st.st_mode)) continue;
         if (const int f = flags_of(path, 0)) {
-            why = path + " is " + (f & FS_IMMUTABLE_FL ? "immutable (attribute i)" : "append-only (attribute a)")
-                  + ", so it cannot be replaced";
+            why = path + " is " + (f & FS_IMMUTABLE_FL ? "immutable (attribute i)" : "append-only (attribute a)");
             return false;
         }
 #endif

@@ -135,13 +135,59 @@ bool Writes_Plot(pid_t pid)
 
 } // namespace
 
-bool Wait_For_Run_Under_Way(pid_t host)
+// The copies of outputs that wait in dir under hidden names (not counting
+// earlier outputs set aside).
+static int Copies_In(const std::string& dir)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int copies = 0;
+    for (const std::string& name : Hidden_Set_Files(dir)) {
+        const size_t dot = name.find_last_of('.');
+        const std::string ext = dot == 0 ? "" : name.substr(dot);
+        if ((ext == ".rpt" || ext == ".plt" || ext == ".msg") && name.find(".old.") == std::string::npos) ++copies;
+    }
+    return copies;
+}
+
+bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < end) {
         if (Writes_Plot(host)) return true;
         for (pid_t child : Children_Of(host))
             if (Writes_Plot(child)) return true;
+        if (!folder.empty() && Copies_In(folder) >= 3) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+std::string Faulty_Host(const std::vector<std::string>& faults)
+{
+    // A sanitized host lets a library be loaded before its runtime.
+    std::string command = "env LD_PRELOAD='" + std::string(QUIRN_FAULT_INJECTION)
+                          + "' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
+    for (const std::string& f : faults) command += " '" + f + "'";
+    return command + " \"$Q\"";
+}
+
+std::vector<std::string> Hidden_Set_Files(const std::string& dir)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.rfind(".quirn_", 0) == 0) names.push_back(name);
+    }
+    closedir(d);
+    return names;
+}
+
+bool Wait_For_Copies_In(const std::string& dir)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < end) {
+        if (Copies_In(dir) >= 3) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;

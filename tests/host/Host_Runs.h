@@ -42,14 +42,29 @@ std::string Soft_Clay_Loaded(int kips);
 pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vector<std::string>& inputs,
                  const std::string& log, const std::vector<int>& ignored = {});
 
+// The host command for a shell command line, run with the fault-injection
+// library preloaded and the faults given (each "VARIABLE=PATTERN=NUMBER",
+// as tests/host/fault_injection.cc describes them), in place of "$Q".
+std::string Faulty_Host(const std::vector<std::string>& faults);
+
+// The hidden files of the host's sets of outputs in dir (".quirn_" names).
+std::vector<std::string> Hidden_Set_Files(const std::string& dir);
+
+// Waits (up to two minutes) until the run of a host has moved or copied
+// its outputs into dir under hidden names: the set's three copies are
+// there, waiting for the lock of the folder. False when they are not.
+bool Wait_For_Copies_In(const std::string& dir);
+
 // Waits for the host to end; returns its wait status.
 int Wait_For(pid_t pid);
 
-// Waits (up to a minute) until the run of the host started as process
+// Waits (up to two minutes) until the run of the host started as process
 // host is under way: the analysis (the host or a child of it) has written
 // at least one buffer of plot records (past the input, the echo and the
-// first records of the section analysis). False when it has not.
-bool Wait_For_Run_Under_Way(pid_t host);
+// first records of the section analysis), or, on a machine so busy that
+// the analysis has ended before that was seen, its copies wait for the lock
+// of folder (when given). False when neither came.
+bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder = "");
 
 // The number of processes whose working directory lies in dir.
 int Processes_Working_In(const std::string& dir);
