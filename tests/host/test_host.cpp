@@ -218,24 +218,30 @@ TEST(Host, AReportThatCannotBeWrittenIsRefusedBeforeTheRun)
     EXPECT_EQ(Directory_Listing(tmp.path), "");
 }
 
-TEST(Host, AfterAnErrorThatLeftOnlyTheRunMessagesTheStatusLineNamesThemAlone)
+TEST(Host, AfterARunThatCouldNotOpenItsReportTheStatusLineSaysWhyAndTheEarlierOutputsStay)
 {
     // With four files open at most, the engine opens the run messages and
     // then cannot open the report: Runtime Error 4, its text in the run
-    // messages. The outputs of an earlier run do not stay beside them.
+    // messages. The outputs of an earlier run stay as they were, and the
+    // status line names the temporary directory and the system's reason.
     Example_Dir d, tmp;
     Write_File(d / "pile.txt", Soft_Clay_Example_With("", ""));
     Write_File(d / "pile.rpt", "report of an earlier run\n");
     Write_File(d / "pile.plt", "plot of an earlier run\n");
     const Host_Result r = Run_Shell(d.path, tmp.path, "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n 4 && \"$Q\" pile.txt");
     EXPECT_EQ(r.exit_status, 1) << r.output;
-    EXPECT_TRUE(Has(r.output, "pile.txt: status 204 (runtime error 4); messages pile.msg\n"
+    const std::string reason = std::strerror(EMFILE);
+    EXPECT_TRUE(Has(r.output, "pile.txt: status 204 (runtime error 4); the outputs could not be written whole in the "
+                              "temporary directory " + tmp.path + " (" + reason + "); no output was written, and the "
+                              "outputs of an earlier run stay as they were\n"
                               "  **** Runtime Error No. 4 ****\n"
                               "  The name of the output report file is corrupted.\n"
                               "  The file pile.rpt cannot be opened.\n"
-                              "  Reason given by the system: " + std::string(std::strerror(EMFILE)) + "\n"))
+                              "  Reason given by the system: " + reason + "\n"))
         << r.output;
-    EXPECT_EQ(Directory_Listing(d.path), "pile.msg pile.txt");
+    EXPECT_EQ(Read_File(d / "pile.rpt"), "report of an earlier run\n");
+    EXPECT_EQ(Read_File(d / "pile.plt"), "plot of an earlier run\n");
+    EXPECT_EQ(Directory_Listing(d.path), "pile.plt pile.rpt pile.txt");
     EXPECT_EQ(Directory_Listing(tmp.path), "");
 }
 
