@@ -40,6 +40,14 @@ TEST(HostProblemText, FoundUnderEveryFormOfHeading)
          {"***** Input Error No. 99 *****", "Problem:  The line is not recognised."}},
         {"an internal error", 999, "\n**** Internal Error ****\n\nThe table is full.\n",
          {"**** Internal Error ****", "The table is full."}},
+        {"two headings of the error: the last one, which ended the run", 212,
+         "**** Runtime Error No. 12 ****\n\nProblem:  out of balance by 0.2362E+02\nSolution: fewer.\n\n"
+         "The analysis ended due to runtime error No. 12.\n\n**** Runtime Error No. 12 ****\n\n"
+         "Problem:  out of balance by 0.1072E-03\nSolution: fewer.\n",
+         {"**** Runtime Error No. 12 ****", "Problem:  out of balance by 0.1072E-03"}},
+        {"six lines under the heading, all shown; a seventh is not", 172,
+         "***** Input Data Error No. 72 *****\n\none\ntwo\nthree\n\nfour\n\n\n\nfive\nsix\nseven\n",
+         {"***** Input Data Error No. 72 *****", "one", "two", "three", "four", "five", "six"}},
         {"a heading of another number only", 243, "**** Runtime Error No. 4 ****\nProblem: another.\n", {}},
         {"a heading of another kind only", 144, "**** Runtime Error No. 44 ****\nProblem: another.\n", {}},
         {"closing lines only", 144,
