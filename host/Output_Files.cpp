@@ -18,6 +18,7 @@
 // record's name with ".old" and that extension.
 #include "Output_Files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -415,9 +416,12 @@ public:
         }
         r.name = path.substr(path.find_last_of('/') + 1);
         name_ = r.name;
+        // Locked while this host lives. On a file system without locks no
+        // record is ever taken for one of a host that no longer exists.
+        flock(fd_, LOCK_EX | LOCK_NB);
         struct stat st;
-        if (flock(fd_, LOCK_EX | LOCK_NB) != 0 || fstat(fd_, &st) != 0) {
-            why = "cannot lock " + path + ": " + Reason(errno);
+        if (fstat(fd_, &st) != 0) {
+            why = "cannot read " + path + ": " + Reason(errno);
             return false;
         }
         group_ = st.st_gid;

@@ -3,7 +3,8 @@
 // No. 43 ****", "***** Input Error No. 99 *****", "**** RUNTIME ERROR NO. 44
 // ****", "**** Runtime Error No 36. ****", and "INPUT ERROR - Unrecognized
 // command for ... option" without a number), so a heading is recognised by
-// its words, whatever their letter case and punctuation.
+// its words, whatever their letter case and punctuation. The same headings
+// tell of output files that the engine could not open or write whole.
 #include "Problem_Text.h"
 
 #include <cctype>
@@ -142,22 +143,30 @@ std::vector<std::string> Problem_Lines(const std::vector<std::string>& lines, in
 }
 
 // What the lines say of output files that could not be opened or written
-// (the engine's Runtime Errors 4, 5 and 6), added to failure.
+// (the engine's Runtime Errors 4, 5 and 6: a heading, then "The file NAME
+// could not take what was written" or "The file NAME cannot be opened."),
+// added to failure.
 void Find_Output_File_Failure(const std::vector<std::string>& lines, Output_File_Failure& failure)
 {
-    const std::string reason = "Reason given by the system: ";
+    const std::string file = "The file ", reason = "Reason given by the system: ";
     for (size_t k = 0; k < lines.size(); ++k) {
         bool heading = false;
         for (int status = 204; status <= 206 && !heading; ++status)
             heading = Heading_Of(lines[k], status) == Heading::NUMBERED;
         if (!heading) continue;
-        failure.found = true;
+        bool told = false;
         for (size_t j = k + 1; j < lines.size() && lines[j].compare(0, 4, "****") != 0; ++j) {
-            if (lines[j].compare(0, reason.size(), reason) == 0) {
-                if (failure.reason.empty()) failure.reason = lines[j].substr(reason.size());
+            const std::string& l = lines[j];
+            if (l.compare(0, file.size(), file) == 0
+                && (l.find(" could not take what was written") != std::string::npos
+                    || l.find(" cannot be opened.") != std::string::npos))
+                told = true;
+            if (told && l.compare(0, reason.size(), reason) == 0) {
+                if (failure.reason.empty()) failure.reason = l.substr(reason.size());
                 break;
             }
         }
+        failure.found = failure.found || told;
     }
 }
 
@@ -173,13 +182,11 @@ std::vector<std::string> Problem_Text(int status, const std::string& report, con
     return text;
 }
 
-Output_File_Failure Output_File_Failure_Of(const std::string& report, const std::string& messages,
-                                           const std::string& console)
+Output_File_Failure Output_File_Failure_Of(const std::string& messages, const std::string& console)
 {
     Output_File_Failure failure;
     Find_Output_File_Failure(Lines_Of_File(messages), failure);
     Find_Output_File_Failure(Lines_Of(console), failure);
-    Find_Output_File_Failure(Lines_Of_File(report), failure);
     return failure;
 }
 

@@ -5,17 +5,20 @@
 // "NAMES.DAT", naming the input by its full path and the three outputs (the
 // report, the plot file and the run-message file) by their names in that
 // directory, and calls the engine's entry point LGO there, in a child
-// process. When the run has ended, its outputs are put beside the input
-// under their final names, all at once under the lock of the input's folder
-// (Output_Files.h); the directory is removed, and one line per run gives
+// process. When the run has ended with its outputs written whole, they are
+// put beside the input under their final names, all or none, under the lock
+// of the input's folder (Output_Files.h); outputs that could not be written
+// whole never replace those of an earlier run. The directory is removed,
+// and one line per run gives
 // the status, its meaning and the paths of the outputs; after an error, the
 // first lines of its problem text follow. While a run lasts no one reads its
 // outputs, so runs started at once never meet: two runs that write the same
 // outputs take turns, and the outputs under their final names are always
 // whole and all from one run. SIGINT, SIGTERM and SIGHUP stop the run, remove
 // its directory and end the host by the signal, leaving the outputs of an
-// earlier run as they were. The exit status tells a batch script whether
-// every run gave results it can use.
+// earlier run as they were. A standard output that cannot take the lines
+// ends no run. The exit status tells a batch script whether every run gave
+// results it can use.
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -69,9 +72,12 @@ const char* kUsage =
     "an input, runtime or internal error, or with a load case without solution\n"
     "(-500), or could not be started (an input that does not exist, cannot be read\n"
     "or is not a regular file, or whose outputs cannot be written: nothing is\n"
-    "written beside it); 2 for a wrong command line, which runs nothing (also two\n"
-    "inputs that would write the same outputs). SIGINT, SIGTERM and SIGHUP stop\n"
-    "the run and leave no output of it; the exit status is then 128 + the signal.\n";
+    "written beside it), or wrote outputs that could not be written whole or put\n"
+    "in place (the outputs of an earlier run then stay as they were), or when the\n"
+    "status lines could not be written to standard output; 2 for a wrong command\n"
+    "line, which runs nothing (also two inputs that would write the same outputs).\n"
+    "SIGINT, SIGTERM and SIGHUP stop the run and leave no output of it; the exit\n"
+    "status is then 128 + the signal.\n";
 
 // A run the host could not start, or whose outputs it could not put in place.
 constexpr int kNotRun = 1000;
@@ -421,7 +427,7 @@ int Run_One(const std::string& input, int decimal_mode)
 
     // Outputs that the engine could not write whole (a full disk, a file
     // too large, too many open files) never replace those of an earlier run.
-    const Output_File_Failure failure = Output_File_Failure_Of(report, messages, run.console);
+    const Output_File_Failure failure = Output_File_Failure_Of(messages, run.console);
     if (failure.found || (run.status >= 204 && run.status <= 206)) {
         remove_work();
         say(head + "the outputs could not be written whole in the temporary directory "

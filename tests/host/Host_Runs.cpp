@@ -53,6 +53,14 @@ std::string Soft_Clay_Loaded(int kips)
     return Soft_Clay_Example_With("1 1 10000.0 0.0 0.0 1", "1 1 " + std::to_string(kips * 1000) + ".0 0.0 0.0 1");
 }
 
+std::string Pile_Too_Stiff_With_Stiffness_Matrix()
+{
+    std::string input = Read_File(Fixture("run/fixtures/stiff_pipe_in_sand_uscs.txt"));
+    input = Replace(input, "\n60.0\n3\n29000000.0\n", "\n60.0\n3\n1.0E18\n");
+    input = Replace(input, "ComputeKmatrix NO", "ComputeKmatrix YES");
+    return Replace(input, "\nEND\n", "\nFOUNDATION STIFFNESS\n0\n3\n1\nEND\n");
+}
+
 pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vector<std::string>& inputs,
                  const std::string& log, const std::vector<int>& ignored)
 {
@@ -148,14 +156,14 @@ static int Copies_In(const std::string& dir)
     return copies;
 }
 
-bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder)
+bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder, int copies)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < end) {
         if (Writes_Plot(host)) return true;
         for (pid_t child : Children_Of(host))
             if (Writes_Plot(child)) return true;
-        if (!folder.empty() && Copies_In(folder) >= 3) return true;
+        if (!folder.empty() && Copies_In(folder) >= copies) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;

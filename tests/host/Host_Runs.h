@@ -36,6 +36,13 @@ std::string Soft_Clay_Example_With(const std::string& from, const std::string& t
 // gives a different plot file).
 std::string Soft_Clay_Loaded(int kips);
 
+// A steel pipe far too stiff for its soil springs (E 1e18 psi) with the
+// pile-head stiffness matrix asked for: its load case ends without solution
+// (Runtime Error 12), and then the stiffness matrix ends the run with a
+// Runtime Error 12 of its own (status 212). Its report is about 15 kB, its
+// run messages 3 kB and its plot 1 kB.
+std::string Pile_Too_Stiff_With_Stiffness_Matrix();
+
 // Starts the host on the inputs in dir, with tmp as its temporary directory
 // and the stop signals at their default action but those in ignored, its
 // output going to the file log; returns its process number.
@@ -63,8 +70,9 @@ int Wait_For(pid_t pid);
 // at least one buffer of plot records (past the input, the echo and the
 // first records of the section analysis), or, on a machine so busy that
 // the analysis has ended before that was seen, its copies wait for the lock
-// of folder (when given). False when neither came.
-bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder = "");
+// of folder (when given: the copies there number at least copies). False
+// when neither came.
+bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder = "", int copies = 3);
 
 // The number of processes whose working directory lies in dir.
 int Processes_Working_In(const std::string& dir);

@@ -339,12 +339,8 @@ TEST(Host, TheProblemTextShownIsThatOfTheErrorThatEndedTheRun)
     // ends the run with a Runtime Error 12 of its own, whose imbalance
     // differs. The problem text shown is the stiffness matrix's: the last
     // heading of the error in the report, before the matrix's table.
-    std::string input = Read_File(Fixture("run/fixtures/stiff_pipe_in_sand_uscs.txt"));
-    input = Replace(input, "\n60.0\n3\n29000000.0\n", "\n60.0\n3\n1.0E18\n");
-    input = Replace(input, "ComputeKmatrix NO", "ComputeKmatrix YES");
-    input = Replace(input, "\nEND\n", "\nFOUNDATION STIFFNESS\n0\n3\n1\nEND\n");
     Example_Dir d;
-    Write_File(d / "pile.txt", input);
+    Write_File(d / "pile.txt", Pile_Too_Stiff_With_Stiffness_Matrix());
     const Host_Result r = Run_Host(d.path, "pile.txt");
     EXPECT_EQ(r.exit_status, 1);
     const std::string report = Read_File(d / "pile.rpt");

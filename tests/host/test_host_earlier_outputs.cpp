@@ -84,6 +84,7 @@ TEST(HostEarlierOutputs, ARunWhoseOutputsCouldNotBeWrittenWholeLeavesTheEarlierO
         const char* what;
         std::string command;  // $Q is the host
         std::string said;     // in the status line, after "pile.txt: status N (...); "
+        std::string input = Soft_Clay_Example_With("", "");
     } cases[] = {
         {"files larger than 32 kB refused (the plot cannot be written)",
          "trap '' XFSZ; ulimit -f 64 && \"$Q\" pile.txt",
@@ -95,6 +96,14 @@ TEST(HostEarlierOutputs, ARunWhoseOutputsCouldNotBeWrittenWholeLeavesTheEarlierO
          Faulty_Host({Fault("QUIRN_FAIL_RENAME_FROM", "/quirn_run_", EXDEV),
                       Fault("QUIRN_FAIL_WRITE", "/.quirn_", ENOSPC)}) + " pile.txt",
          "the outputs could not be put beside the input: cannot copy "},
+        {"files larger than 4 kB refused after another error ended the run (the report cannot be written)",
+         "trap '' XFSZ; ulimit -f 8 && \"$Q\" pile.txt",
+         "the outputs could not be written whole in the temporary directory TMP (" + Errno_Text(EFBIG) + ")",
+         Pile_Too_Stiff_With_Stiffness_Matrix()},
+        {"files larger than 1 kB refused after another error ended the run (not even the run messages)",
+         "trap '' XFSZ; ulimit -f 2 && \"$Q\" pile.txt",
+         "the outputs could not be written whole in the temporary directory TMP (" + Errno_Text(EFBIG) + ")",
+         Pile_Too_Stiff_With_Stiffness_Matrix()},
         {"the copy into the folder fails as it is closed",
          Faulty_Host({Fault("QUIRN_FAIL_RENAME_FROM", "/quirn_run_", EXDEV), Fault("QUIRN_FAIL_CLOSE", "/.quirn_", EIO)})
              + " pile.txt",
@@ -102,7 +111,7 @@ TEST(HostEarlierOutputs, ARunWhoseOutputsCouldNotBeWrittenWholeLeavesTheEarlierO
     };
     for (const auto& c : cases) {
         Example_Dir d, tmp;
-        Write_File(d / "pile.txt", Soft_Clay_Example_With("", ""));
+        Write_File(d / "pile.txt", c.input);
         Write_Earlier_Outputs(d.path);
         const Host_Result r = Run_Shell(d.path, tmp.path, c.command);
         EXPECT_EQ(r.exit_status, 1) << c.what << "\n" << r.output;
@@ -210,6 +219,7 @@ TEST(HostEarlierOutputs, AFinalNameThatCannotBeReplacedLeavesTheEarlierSetWhole)
 TEST(HostEarlierOutputs, FinalNamesThatCannotBeReplacedAreRefusedBeforeTheRun)
 {
     if (geteuid() != 0) GTEST_SKIP() << "another user's file and an immutable file need root to be made";
+    if (Run_Command("command -v setpriv").exit_status != 0) GTEST_SKIP() << "setpriv (util-linux) is needed";
     {
         // A shared folder: the input and the earlier report are the
         // runner's, the earlier plot belongs to another user.

@@ -89,9 +89,11 @@ TEST(HostSharedOutputs, OneInputRunTwiceAtOnceLeavesTheWholeOutputsOfOneRun)
     // in place before the test has looked, however slow the machine.
     Folder_Lock_Held lock(d.path);
     first = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "first");
-    ASSERT_TRUE(Wait_For_Run_Under_Way(first, d.path));
+    // The first run's analysis ends, and its outputs wait for the lock
+    // under hidden names.
+    ASSERT_TRUE(Wait_For_Copies_In(d.path)) << Directory_Listing(d.path);
     second = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "second");
-    ASSERT_TRUE(Wait_For_Run_Under_Way(second));
+    ASSERT_TRUE(Wait_For_Run_Under_Way(second, d.path, 6));
     ASSERT_EQ(kill(second, SIGINT), 0);
     w2 = Wait_For(second);
     EXPECT_TRUE(WIFSIGNALED(w2) && WTERMSIG(w2) == SIGINT) << w2;
@@ -100,12 +102,8 @@ TEST(HostSharedOutputs, OneInputRunTwiceAtOnceLeavesTheWholeOutputsOfOneRun)
         EXPECT_EQ(Size_Of(d / "shaft.plt"), (off_t)plot.size()) << when;
         EXPECT_EQ(Size_Of(d / "shaft.rpt"), (off_t)report.size()) << when;
     };
-    expect_earlier("the second run stopped");
-    // The first run has ended its analysis and waits for the lock with its
-    // outputs under hidden names.
-    EXPECT_TRUE(Wait_For_Copies_In(d.path)) << Directory_Listing(d.path);
     EXPECT_EQ(waitpid(first, &w1, WNOHANG), 0);
-    expect_earlier("the first run waits for the lock");
+    expect_earlier("the second run stopped, the first waiting for the lock");
     lock.Release();
     w1 = Wait_For(first);
     EXPECT_TRUE(WIFEXITED(w1) && WEXITSTATUS(w1) == 0) << Read_File(logs / "first");

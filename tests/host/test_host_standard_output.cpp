@@ -170,6 +170,7 @@ TEST(HostOutputPermissions, OutputsInAFolderThatGivesItsGroupTakeThatGroup)
     // also for a runner who is no member of the group (whose outputs are
     // then copied). Under umask 007 the group may read and write them.
     if (geteuid() != 0) GTEST_SKIP() << "giving a folder another group and running as another user need root";
+    if (Run_Command("command -v setpriv").exit_status != 0) GTEST_SKIP() << "setpriv (util-linux) is needed";
     const gid_t shared = 4242;
     const struct {
         const char* what;
