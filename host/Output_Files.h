@@ -30,9 +30,9 @@ struct Publish_Result {
     std::vector<bool> published;  // per output: now in the folder under its name
     bool stopped = false;         // a stop signal came before any final name was touched
     std::string error;            // why the outputs were not put in place; empty when they were
-    bool earlier_kept = true;     // the final names hold what they held before (always so
-                                  // when the outputs were not put in place, but where an
-                                  // earlier set could not be put back)
+    bool earlier_kept = true;     // the final names hold what they held before; false only
+                                  // when an earlier output set aside could not be put back
+                                  // (a later run in the folder puts it back)
 };
 
 // Whether the run wrote the output k (a file of that name in the working directory).
