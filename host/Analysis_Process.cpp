@@ -11,6 +11,7 @@
 
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -58,6 +59,40 @@ struct Child_Report {
     int status;         // its status
     int chdir_errno;    // the reason the working directory could not be entered
 };
+
+// A file in memory that takes the analysis's console (standard error), so
+// that the host can read what the engine said there; -1 when none can be
+// made (the console is then the host's own).
+int Make_Console_File()
+{
+#ifdef __linux__
+    return memfd_create("quirn-console", MFD_CLOEXEC);
+#else
+    return -1;
+#endif
+}
+
+// Reads the console file from its start, and hands its text on to the host's
+// standard error.
+std::string Take_Console(int fd)
+{
+    std::string text;
+    if (fd < 0) return text;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, (size_t)n);
+        at += n;
+    }
+    close(fd);
+    if (!text.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -110,6 +145,7 @@ Analysis_Result Run_Analysis_In_Child(const std::string& dir, int decimal_mode)
     report->returned = 0;
     report->chdir_errno = 0;
 
+    const int console = Make_Console_File();
     const sigset_t stops = Stop_Signal_Set();
     sigset_t before;
     sigprocmask(SIG_BLOCK, &stops, &before);
@@ -127,6 +163,7 @@ Analysis_Result Run_Analysis_In_Child(const std::string& dir, int decimal_mode)
         if (getppid() != host) _exit(1);
 #endif
         sigprocmask(SIG_SETMASK, &before, nullptr);
+        if (console >= 0 && dup2(console, 2) >= 0) close(console);
         if (chdir(dir.c_str()) != 0) {
             report->chdir_errno = errno;
             _exit(1);
@@ -140,6 +177,7 @@ Analysis_Result Run_Analysis_In_Child(const std::string& dir, int decimal_mode)
         r.why = std::strerror(errno);
         sigprocmask(SIG_SETMASK, &before, nullptr);
         munmap(shared, sizeof(Child_Report));
+        if (console >= 0) close(console);
         return r;
     }
     g_analysis_pid = pid;
@@ -179,6 +217,7 @@ Analysis_Result Run_Analysis_In_Child(const std::string& dir, int decimal_mode)
         }
     }
     munmap(shared, sizeof(Child_Report));
+    r.console = Take_Console(console);
     return r;
 }
 

@@ -30,10 +30,14 @@ struct Analysis_Result {
     int status = 0;
     int signal = 0;
     std::string why;
+    std::string console;  // what the analysis wrote to the console (standard error)
 };
 
 // Calls the engine's entry point LGO(10009, decimal_mode) with dir as the
-// working directory in a new child process, and waits for it to end.
+// working directory in a new child process, and waits for it to end. What
+// the analysis writes to the console is kept in memory while it runs (the
+// text of a file that failed goes there), and then handed on to the host's
+// standard error and brought back in console.
 Analysis_Result Run_Analysis_In_Child(const std::string& dir, int decimal_mode);
 
 } // namespace quirn_host

@@ -3,7 +3,8 @@
 // No. 43 ****", "***** Input Error No. 99 *****", "**** RUNTIME ERROR NO. 44
 // ****", "**** Runtime Error No 36. ****", and "INPUT ERROR - Unrecognized
 // command for ... option" without a number), so a heading is recognised by
-// its words, whatever their letter case and punctuation.
+// its words, whatever their letter case and punctuation. The same headings
+// tell of output files that the engine could not open or write whole.
 #include "Problem_Text.h"
 
 #include <cctype>
@@ -38,6 +39,9 @@ std::string Without_Leading_Zeros(const std::string& digits)
     const size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? "0" : digits.substr(first);
 }
+
+// The most lines of a problem text shown under its heading.
+constexpr size_t kMostProblemLines = 6;
 
 enum class Heading {
     NONE,        // no heading of an error of the status's kind
@@ -86,24 +90,39 @@ bool Ends_Problem_Text(const std::string& line)
            || line.compare(0, 23, "Quirn ended prematurely") == 0 || line.compare(0, 18, "The analysis ended") == 0;
 }
 
-// The heading and the first lines of the error's problem text in the file
-// (blank lines left out); empty when the file has no heading of the error.
-// The last heading with the error's number is taken, or else the last one
-// of its kind without a number.
-std::vector<std::string> Problem_Lines(const std::string& file, int status)
+// The lines of a text, without their line ends and trailing blanks.
+std::vector<std::string> Lines_Of(const std::string& text)
 {
     std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The lines of a file; none when it cannot be read.
+std::vector<std::string> Lines_Of_File(const std::string& file)
+{
     FILE* in = std::fopen(file.c_str(), "rb");
     if (!in) return {};
-    char* buffer = nullptr;
-    size_t size = 0;
-    for (ssize_t n; (n = getline(&buffer, &size, in)) >= 0;) {
-        std::string line(buffer, (size_t)n);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        lines.push_back(line);
-    }
-    std::free(buffer);
+    std::string text;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
     std::fclose(in);
+    return Lines_Of(text);
+}
+
+// The heading and the first lines of the error's problem text in the lines
+// (blank lines left out); empty when they hold no heading of the error.
+// The last heading with the error's number is taken, or else the last one
+// of its kind without a number.
+std::vector<std::string> Problem_Lines(const std::vector<std::string>& lines, int status)
+{
     size_t numbered = lines.size(), unnumbered = lines.size();
     for (size_t k = 0; k < lines.size(); ++k) {
         const Heading h = Heading_Of(lines[k], status);
@@ -114,8 +133,7 @@ std::vector<std::string> Problem_Lines(const std::string& file, int status)
     std::vector<std::string> text;
     if (heading == lines.size()) return text;
     text.push_back(lines[heading]);
-    constexpr size_t kMostLines = 6;
-    for (size_t k = heading + 1; k < lines.size() && text.size() <= kMostLines; ++k) {
+    for (size_t k = heading + 1; k < lines.size() && text.size() <= kMostProblemLines; ++k) {
         const std::string& l = lines[k];
         if (l.empty()) continue;
         if (Ends_Problem_Text(l) || Heading_Of(l, status) != Heading::NONE) break;
@@ -124,14 +142,52 @@ std::vector<std::string> Problem_Lines(const std::string& file, int status)
     return text;
 }
 
+// What the lines say of output files that could not be opened or written
+// (the engine's Runtime Errors 4, 5 and 6: a heading, then "The file NAME
+// could not take what was written" or "The file NAME cannot be opened."),
+// added to failure.
+void Find_Output_File_Failure(const std::vector<std::string>& lines, Output_File_Failure& failure)
+{
+    const std::string file = "The file ", reason = "Reason given by the system: ";
+    for (size_t k = 0; k < lines.size(); ++k) {
+        bool heading = false;
+        for (int status = 204; status <= 206 && !heading; ++status)
+            heading = Heading_Of(lines[k], status) == Heading::NUMBERED;
+        if (!heading) continue;
+        bool told = false;
+        for (size_t j = k + 1; j < lines.size() && lines[j].compare(0, 4, "****") != 0; ++j) {
+            const std::string& l = lines[j];
+            if (l.compare(0, file.size(), file) == 0
+                && (l.find(" could not take what was written") != std::string::npos
+                    || l.find(" cannot be opened.") != std::string::npos))
+                told = true;
+            if (told && l.compare(0, reason.size(), reason) == 0) {
+                if (failure.reason.empty()) failure.reason = l.substr(reason.size());
+                break;
+            }
+        }
+        failure.found = failure.found || told;
+    }
+}
+
 } // namespace
 
-std::vector<std::string> Problem_Text(int status, const std::string& report, const std::string& messages)
+std::vector<std::string> Problem_Text(int status, const std::string& report, const std::string& messages,
+                                      const std::string& console)
 {
     if (status <= 0) return {};
-    std::vector<std::string> text = Problem_Lines(report, status);
-    if (text.empty()) text = Problem_Lines(messages, status);
+    std::vector<std::string> text = Problem_Lines(Lines_Of_File(report), status);
+    if (text.empty()) text = Problem_Lines(Lines_Of_File(messages), status);
+    if (text.empty()) text = Problem_Lines(Lines_Of(console), status);
     return text;
+}
+
+Output_File_Failure Output_File_Failure_Of(const std::string& messages, const std::string& console)
+{
+    Output_File_Failure failure;
+    Find_Output_File_Failure(Lines_Of_File(messages), failure);
+    Find_Output_File_Failure(Lines_Of(console), failure);
+    return failure;
 }
 
 } // namespace quirn_host

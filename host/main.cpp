@@ -5,19 +5,23 @@
 // "NAMES.DAT", naming the input by its full path and the three outputs (the
 // report, the plot file and the run-message file) by their names in that
 // directory, and calls the engine's entry point LGO there, in a child
-// process. When the run has ended, its outputs are put beside the input
-// under their final names, all at once under the lock of the input's folder
-// (Output_Files.h); the directory is removed, and one line per run gives
+// process. When the run has ended with its outputs written whole, they are
+// put beside the input under their final names, all or none, under the lock
+// of the input's folder (Output_Files.h); outputs that could not be written
+// whole never replace those of an earlier run. The directory is removed,
+// and one line per run gives
 // the status, its meaning and the paths of the outputs; after an error, the
 // first lines of its problem text follow. While a run lasts no one reads its
 // outputs, so runs started at once never meet: two runs that write the same
 // outputs take turns, and the outputs under their final names are always
 // whole and all from one run. SIGINT, SIGTERM and SIGHUP stop the run, remove
 // its directory and end the host by the signal, leaving the outputs of an
-// earlier run as they were. The exit status tells a batch script whether
-// every run gave results it can use.
+// earlier run as they were. A standard output that cannot take the lines
+// ends no run. The exit status tells a batch script whether every run gave
+// results it can use.
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,12 +72,54 @@ const char* kUsage =
     "an input, runtime or internal error, or with a load case without solution\n"
     "(-500), or could not be started (an input that does not exist, cannot be read\n"
     "or is not a regular file, or whose outputs cannot be written: nothing is\n"
-    "written beside it); 2 for a wrong command line, which runs nothing (also two\n"
-    "inputs that would write the same outputs). SIGINT, SIGTERM and SIGHUP stop\n"
-    "the run and leave no output of it; the exit status is then 128 + the signal.\n";
+    "written beside it), or wrote outputs that could not be written whole or put\n"
+    "in place (the outputs of an earlier run then stay as they were), or when the\n"
+    "status lines could not be written to standard output; 2 for a wrong command\n"
+    "line, which runs nothing (also two inputs that would write the same outputs).\n"
+    "SIGINT, SIGTERM and SIGHUP stop the run and leave no output of it; the exit\n"
+    "status is then 128 + the signal.\n";
 
 // A run the host could not start, or whose outputs it could not put in place.
 constexpr int kNotRun = 1000;
+
+// The system's reason why standard output could not take the status lines
+// (0 while it could): a closed pipe, a full disk, or no standard output at
+// all. Runs go on; the host says so on standard error at its end.
+int g_output_error = 0;
+
+// Hands the lines printed so far to standard output, and notes a failure.
+void Flush_Standard_Output()
+{
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && g_output_error == 0) g_output_error = errno ? errno : EIO;
+}
+
+// Standard input, output and error open, so that no file the host opens
+// takes their numbers (a status line would then go into an output): each
+// one closed when the host started is opened on /dev/null, and a closed
+// standard output counts as one that cannot be written.
+void Keep_Standard_Files_Open()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+        if (fd == 1) g_output_error = EBADF;
+    }
+}
+
+// The exit status, after saying on standard error that the status lines
+// could not all be written (the exit status is then 1 at least).
+int Exit_Status(int status)
+{
+    Flush_Standard_Output();
+    if (g_output_error == 0) return status;
+    std::fprintf(stderr, "quirn: the status lines could not be written to standard output: %s\n",
+                 std::strerror(g_output_error));
+    return status == 0 ? 1 : status;
+}
 
 std::string Meaning(int status)
 {
@@ -263,6 +309,11 @@ bool Plan_Run(const std::string& input, const Input_Names& p, std::string& folde
                     std::strerror(errno));
         return false;
     }
+    if (!Outputs_Can_Be_Replaced(folder, p.outputs, why)) {
+        std::printf("%s: cannot replace the outputs of an earlier run: %s; nothing was run\n", input.c_str(),
+                    why.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -364,25 +415,54 @@ int Run_One(const std::string& input, int decimal_mode)
 
     // The problem text is read before the outputs leave the working
     // directory: under their final names another run may replace them.
-    const Output_Set set{work, folder, p.outputs};
-    const std::vector<std::string> problem =
-        Problem_Text(run.status, work + "/" + p.outputs[0], work + "/" + p.outputs[2]);
-    const Publish_Result put = Publish_Outputs(set);
+    const std::string report = work + "/" + p.outputs[0], messages = work + "/" + p.outputs[2];
+    const std::vector<std::string> problem = Problem_Text(run.status, report, messages, run.console);
+    const std::string head = input + ": status " + std::to_string(run.status) + " (" + Meaning(run.status) + "); ";
+    auto say = [&](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        for (const std::string& l : problem) std::printf("  %s\n", l.c_str());
+        Flush_Standard_Output();
+    };
+    const char* const kept = "; no output was written, and the outputs of an earlier run stay as they were";
+
+    // Outputs that the engine could not write whole (a full disk, a file
+    // too large, too many open files) never replace those of an earlier run.
+    const Output_File_Failure failure = Output_File_Failure_Of(messages, run.console);
+    if (failure.found || (run.status >= 204 && run.status <= 206)) {
+        remove_work();
+        say(head + "the outputs could not be written whole in the temporary directory "
+            + work.substr(0, work.find_last_of('/'))
+            + (failure.reason.empty() ? std::string() : " (" + failure.reason + ")") + kept);
+        return kNotRun;
+    }
+
+    const Publish_Result put = Publish_Outputs({work, folder, p.outputs});
     if (put.stopped) stop();
     remove_work();
-    std::printf("%s: status %d (%s); %s\n", input.c_str(), run.status, Meaning(run.status).c_str(),
-                Output_List(p, put.published).c_str());
-    for (const std::string& l : problem) std::printf("  %s\n", l.c_str());
-    if (!put.error.empty()) std::printf("%s: the outputs could not all be put beside the input: %s\n", input.c_str(),
-                                        put.error.c_str());
-    if (Stop_Signal() != 0) End_By_Stop_Signal();
-    return put.error.empty() ? run.status : kNotRun;
+    if (!put.error.empty()) {
+        say(head + "the outputs could not be put beside the input: " + put.error
+            + (put.earlier_kept ? kept : "; no output of this run was written"));
+        return kNotRun;
+    }
+    if (Stop_Signal() == 0) {
+        say(head + Output_List(p, put.published));
+        return run.status;
+    }
+    // A stop signal that came while the final names were replaced: the
+    // outputs stand, and the host ends by it.
+    say(head + Output_List(p, put.published) + "; stopped by signal " + std::to_string(Stop_Signal()) + " ("
+        + strsignal(Stop_Signal()) + "), which came as these outputs were put in place: they stand");
+    End_By_Stop_Signal();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    Keep_Standard_Files_Open();
+    // A closed pipe on standard output ends no run: its writes fail, and the
+    // host says so at its end.
+    std::signal(SIGPIPE, SIG_IGN);
     int decimal_mode = 1;
     std::vector<std::string> inputs;
     bool options = true;
@@ -392,7 +472,7 @@ int main(int argc, char** argv)
             options = false;
         } else if (options && (a == "--help" || a == "-h")) {
             std::fputs(kUsage, stdout);
-            return 0;
+            return Exit_Status(0);
         } else if (options && a == "--comma") {
             decimal_mode = 2;
         } else if (options && a.size() > 1 && a[0] == '-') {
@@ -413,6 +493,7 @@ int main(int argc, char** argv)
     for (const std::string& in : inputs) {
         if (Stop_Signal() != 0) End_By_Stop_Signal();
         if (Run_Failed(Run_One(in, decimal_mode))) failed = true;
+        Flush_Standard_Output();
     }
-    return failed ? 1 : 0;
+    return Exit_Status(failed ? 1 : 0);
 }

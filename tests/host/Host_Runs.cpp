@@ -53,6 +53,14 @@ std::string Soft_Clay_Loaded(int kips)
     return Soft_Clay_Example_With("1 1 10000.0 0.0 0.0 1", "1 1 " + std::to_string(kips * 1000) + ".0 0.0 0.0 1");
 }
 
+std::string Pile_Too_Stiff_With_Stiffness_Matrix()
+{
+    std::string input = Read_File(Fixture("run/fixtures/stiff_pipe_in_sand_uscs.txt"));
+    input = Replace(input, "\n60.0\n3\n29000000.0\n", "\n60.0\n3\n1.0E18\n");
+    input = Replace(input, "ComputeKmatrix NO", "ComputeKmatrix YES");
+    return Replace(input, "\nEND\n", "\nFOUNDATION STIFFNESS\n0\n3\n1\nEND\n");
+}
+
 pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vector<std::string>& inputs,
                  const std::string& log, const std::vector<int>& ignored)
 {
@@ -135,13 +143,59 @@ bool Writes_Plot(pid_t pid)
 
 } // namespace
 
-bool Wait_For_Run_Under_Way(pid_t host)
+// The copies of outputs that wait in dir under hidden names (not counting
+// earlier outputs set aside).
+static int Copies_In(const std::string& dir)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int copies = 0;
+    for (const std::string& name : Hidden_Set_Files(dir)) {
+        const size_t dot = name.find_last_of('.');
+        const std::string ext = dot == 0 ? "" : name.substr(dot);
+        if ((ext == ".rpt" || ext == ".plt" || ext == ".msg") && name.find(".old.") == std::string::npos) ++copies;
+    }
+    return copies;
+}
+
+bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder, int copies)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < end) {
         if (Writes_Plot(host)) return true;
         for (pid_t child : Children_Of(host))
             if (Writes_Plot(child)) return true;
+        if (!folder.empty() && Copies_In(folder) >= copies) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+std::string Faulty_Host(const std::vector<std::string>& faults)
+{
+    // A sanitized host lets a library be loaded before its runtime.
+    std::string command = "env LD_PRELOAD='" + std::string(QUIRN_FAULT_INJECTION)
+                          + "' ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
+    for (const std::string& f : faults) command += " '" + f + "'";
+    return command + " \"$Q\"";
+}
+
+std::vector<std::string> Hidden_Set_Files(const std::string& dir)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.rfind(".quirn_", 0) == 0) names.push_back(name);
+    }
+    closedir(d);
+    return names;
+}
+
+bool Wait_For_Copies_In(const std::string& dir)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < end) {
+        if (Copies_In(dir) >= 3) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;

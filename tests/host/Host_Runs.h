@@ -36,20 +36,43 @@ std::string Soft_Clay_Example_With(const std::string& from, const std::string& t
 // gives a different plot file).
 std::string Soft_Clay_Loaded(int kips);
 
+// A steel pipe far too stiff for its soil springs (E 1e18 psi) with the
+// pile-head stiffness matrix asked for: its load case ends without solution
+// (Runtime Error 12), and then the stiffness matrix ends the run with a
+// Runtime Error 12 of its own (status 212). Its report is about 15 kB, its
+// run messages 3 kB and its plot 1 kB.
+std::string Pile_Too_Stiff_With_Stiffness_Matrix();
+
 // Starts the host on the inputs in dir, with tmp as its temporary directory
 // and the stop signals at their default action but those in ignored, its
 // output going to the file log; returns its process number.
 pid_t Start_Host(const std::string& dir, const std::string& tmp, const std::vector<std::string>& inputs,
                  const std::string& log, const std::vector<int>& ignored = {});
 
+// The host command for a shell command line, run with the fault-injection
+// library preloaded and the faults given (each "VARIABLE=PATTERN=NUMBER",
+// as tests/host/fault_injection.cc describes them), in place of "$Q".
+std::string Faulty_Host(const std::vector<std::string>& faults);
+
+// The hidden files of the host's sets of outputs in dir (".quirn_" names).
+std::vector<std::string> Hidden_Set_Files(const std::string& dir);
+
+// Waits (up to two minutes) until the run of a host has moved or copied
+// its outputs into dir under hidden names: the set's three copies are
+// there, waiting for the lock of the folder. False when they are not.
+bool Wait_For_Copies_In(const std::string& dir);
+
 // Waits for the host to end; returns its wait status.
 int Wait_For(pid_t pid);
 
-// Waits (up to a minute) until the run of the host started as process
+// Waits (up to two minutes) until the run of the host started as process
 // host is under way: the analysis (the host or a child of it) has written
 // at least one buffer of plot records (past the input, the echo and the
-// first records of the section analysis). False when it has not.
-bool Wait_For_Run_Under_Way(pid_t host);
+// first records of the section analysis), or, on a machine so busy that
+// the analysis has ended before that was seen, its copies wait for the lock
+// of folder (when given: the copies there number at least copies). False
+// when neither came.
+bool Wait_For_Run_Under_Way(pid_t host, const std::string& folder = "", int copies = 3);
 
 // The number of processes whose working directory lies in dir.
 int Processes_Working_In(const std::string& dir);

@@ -218,24 +218,30 @@ TEST(Host, AReportThatCannotBeWrittenIsRefusedBeforeTheRun)
     EXPECT_EQ(Directory_Listing(tmp.path), "");
 }
 
-TEST(Host, AfterAnErrorThatLeftOnlyTheRunMessagesTheStatusLineNamesThemAlone)
+TEST(Host, AfterARunThatCouldNotOpenItsReportTheStatusLineSaysWhyAndTheEarlierOutputsStay)
 {
     // With four files open at most, the engine opens the run messages and
     // then cannot open the report: Runtime Error 4, its text in the run
-    // messages. The outputs of an earlier run do not stay beside them.
+    // messages. The outputs of an earlier run stay as they were, and the
+    // status line names the temporary directory and the system's reason.
     Example_Dir d, tmp;
     Write_File(d / "pile.txt", Soft_Clay_Example_With("", ""));
     Write_File(d / "pile.rpt", "report of an earlier run\n");
     Write_File(d / "pile.plt", "plot of an earlier run\n");
     const Host_Result r = Run_Shell(d.path, tmp.path, "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n 4 && \"$Q\" pile.txt");
     EXPECT_EQ(r.exit_status, 1) << r.output;
-    EXPECT_TRUE(Has(r.output, "pile.txt: status 204 (runtime error 4); messages pile.msg\n"
+    const std::string reason = std::strerror(EMFILE);
+    EXPECT_TRUE(Has(r.output, "pile.txt: status 204 (runtime error 4); the outputs could not be written whole in the "
+                              "temporary directory " + tmp.path + " (" + reason + "); no output was written, and the "
+                              "outputs of an earlier run stay as they were\n"
                               "  **** Runtime Error No. 4 ****\n"
                               "  The name of the output report file is corrupted.\n"
                               "  The file pile.rpt cannot be opened.\n"
-                              "  Reason given by the system: " + std::string(std::strerror(EMFILE)) + "\n"))
+                              "  Reason given by the system: " + reason + "\n"))
         << r.output;
-    EXPECT_EQ(Directory_Listing(d.path), "pile.msg pile.txt");
+    EXPECT_EQ(Read_File(d / "pile.rpt"), "report of an earlier run\n");
+    EXPECT_EQ(Read_File(d / "pile.plt"), "plot of an earlier run\n");
+    EXPECT_EQ(Directory_Listing(d.path), "pile.plt pile.rpt pile.txt");
     EXPECT_EQ(Directory_Listing(tmp.path), "");
 }
 
@@ -303,4 +309,74 @@ TEST(Host, TheFullPathOfTheInputHoldsAt256BytesNotCharacters)
             EXPECT_TRUE(Has(r.output, "is longer than the 256 bytes of a file name of the engine")) << r.output;
         }
     }
+}
+
+namespace {
+
+// The lines of text from the line that begins with from, up to (not with)
+// the first line that begins with to, blank lines left out.
+std::vector<std::string> Lines_Between(const std::string& text, size_t start, const std::string& to)
+{
+    std::vector<std::string> lines;
+    for (size_t at = start; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind(to, 0) == 0) break;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(Host, TheProblemTextShownIsThatOfTheErrorThatEndedTheRun)
+{
+    // A pipe far too stiff for its springs (E 1e18 psi): the load case ends
+    // without solution (its Runtime Error 12), and then the stiffness matrix
+    // ends the run with a Runtime Error 12 of its own, whose imbalance
+    // differs. The problem text shown is the stiffness matrix's: the last
+    // heading of the error in the report, before the matrix's table.
+    Example_Dir d;
+    Write_File(d / "pile.txt", Pile_Too_Stiff_With_Stiffness_Matrix());
+    const Host_Result r = Run_Host(d.path, "pile.txt");
+    EXPECT_EQ(r.exit_status, 1);
+    const std::string report = Read_File(d / "pile.rpt");
+    const size_t matrix = report.find("Computed Pile-head Stiffness Matrix Values");
+    ASSERT_NE(matrix, std::string::npos) << report;
+    const size_t last = report.rfind("**** Runtime Error No. 12 ****", matrix);
+    const size_t first = report.find("**** Runtime Error No. 12 ****");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_LT(first, last) << "the load case's error comes first";
+    std::string expected = "pile.txt: status 212 (runtime error 12); report pile.rpt, plot pile.plt, messages pile.msg\n";
+    for (const std::string& l : Lines_Between(report, last, "Solution:")) expected += "  " + l + "\n";
+    EXPECT_EQ(r.output, expected);
+    // The two texts differ in their imbalance: the load case's is not shown.
+    const std::vector<std::string> load_case = Lines_Between(report, first, "Solution:");
+    ASSERT_EQ(load_case.size(), 6u);
+    EXPECT_FALSE(Has(r.output, load_case[4])) << r.output;
+}
+
+TEST(Host, EveryLineOfTheProblemTextUpToSixIsShown)
+{
+    // LRFD load factors all zero (Input Data Error 72): five lines of
+    // problem text and the quoted input line, six under the heading.
+    const std::string combination = "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9";
+    const std::string input = Example_With("lrfd_pipe_in_clay_uscs.txt", "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9", combination);
+    const int line = Number_Of_Line(input, combination);
+    ASSERT_GT(line, 0);
+    Example_Dir d;
+    Write_File(d / "pile.txt", input);
+    const Host_Result r = Run_Host(d.path, "pile.txt");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.output, "pile.txt: status 172 (input error 72); report pile.rpt, plot pile.plt, messages pile.msg\n"
+                        "  ***** Input Data Error No. 72 *****\n"
+                        "  All input load factors for LRFD analysis are zero.\n"
+                        "  The sum of the load factors of the combination is 0.000000E+00.\n"
+                        "  It must be greater than zero.\n"
+                        "  The number of the LRFD load combination in error is 1\n"
+                        "  Location: line " + std::to_string(line) + " of the input data file:\n"
+                        "  " + combination + "\n");
 }

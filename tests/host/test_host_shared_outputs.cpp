@@ -12,9 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Host_Runs.h"
@@ -38,19 +36,25 @@ std::string After_File_Names(const std::string& text)
     return names == std::string::npos ? text : Without_Clock(text.substr(text.find('\n', names)));
 }
 
-// The names of the entries of dir.
-std::vector<std::string> Directory_Entries(const std::string& dir)
-{
-    std::vector<std::string> names;
-    const std::string listing = Directory_Listing(dir);
-    for (size_t at = 0; at < listing.size();) {
-        size_t end = listing.find(' ', at);
-        if (end == std::string::npos) end = listing.size();
-        names.push_back(listing.substr(at, end - at));
-        at = end + 1;
+// The lock of a folder (as a reader of its outputs takes it), held from its
+// making until Release or its end.
+class Folder_Lock_Held {
+public:
+    explicit Folder_Lock_Held(const std::string& folder) : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        EXPECT_GE(fd_, 0);
+        EXPECT_EQ(flock(fd_, LOCK_EX), 0);
     }
-    return names;
-}
+    ~Folder_Lock_Held() { Release(); }
+    void Release()
+    {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
 
 off_t Size_Of(const std::string& path)
 {
@@ -80,24 +84,29 @@ TEST(HostSharedOutputs, OneInputRunTwiceAtOnceLeavesTheWholeOutputsOfOneRun)
 
     // A second run stopped in its middle by Ctrl-C while the first goes on.
     // As long as they last, the outputs beside the input stay those of the
-    // earlier run; then they are the first run's, whole.
+    // earlier run; then they are the first run's, whole. The test holds the
+    // lock of the folder meanwhile, so that neither run can put its outputs
+    // in place before the test has looked, however slow the machine.
+    Folder_Lock_Held lock(d.path);
     first = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "first");
-    ASSERT_TRUE(Wait_For_Run_Under_Way(first));
+    // The first run's analysis ends, and its outputs wait for the lock
+    // under hidden names.
+    ASSERT_TRUE(Wait_For_Copies_In(d.path)) << Directory_Listing(d.path);
     second = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "second");
-    ASSERT_TRUE(Wait_For_Run_Under_Way(second));
+    ASSERT_TRUE(Wait_For_Run_Under_Way(second, d.path, 6));
     ASSERT_EQ(kill(second, SIGINT), 0);
-    int looks = 0;
-    while (waitpid(first, &w1, WNOHANG) == 0) {
-        EXPECT_TRUE(Without_Clock(Read_File(d / "shaft.msg")) == Without_Clock(msgs));
-        EXPECT_EQ(Size_Of(d / "shaft.plt"), (off_t)plot.size());
-        EXPECT_EQ(Size_Of(d / "shaft.rpt"), (off_t)report.size());
-        ++looks;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
     w2 = Wait_For(second);
     EXPECT_TRUE(WIFSIGNALED(w2) && WTERMSIG(w2) == SIGINT) << w2;
+    auto expect_earlier = [&](const char* when) {
+        EXPECT_TRUE(Without_Clock(Read_File(d / "shaft.msg")) == Without_Clock(msgs)) << when;
+        EXPECT_EQ(Size_Of(d / "shaft.plt"), (off_t)plot.size()) << when;
+        EXPECT_EQ(Size_Of(d / "shaft.rpt"), (off_t)report.size()) << when;
+    };
+    EXPECT_EQ(waitpid(first, &w1, WNOHANG), 0);
+    expect_earlier("the second run stopped, the first waiting for the lock");
+    lock.Release();
+    w1 = Wait_For(first);
     EXPECT_TRUE(WIFEXITED(w1) && WEXITSTATUS(w1) == 0) << Read_File(logs / "first");
-    EXPECT_GT(looks, 0);
     // (Whole files compared as one truth value: they are megabytes long.)
     EXPECT_TRUE(Read_File(d / "shaft.plt") == plot);
     EXPECT_TRUE(Without_Clock(Read_File(d / "shaft.rpt")) == Without_Clock(report));
@@ -186,23 +195,14 @@ TEST(HostSharedOutputs, TheOutputsGetTheirNamesUnderTheLockOfTheFolder)
     Example_Dir d, tmp, logs;
     Write_File(d / "pile.txt", Soft_Clay_Example_With("", ""));
     for (const char* f : {"pile.msg", "pile.plt", "pile.rpt"}) Write_File(d / f, "earlier\n");
-    const int lock = open(d.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(lock, 0);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    Folder_Lock_Held lock(d.path);
     const pid_t host = Start_Host(d.path, tmp.path, {"pile.txt"}, logs / "log");
     // Waiting: the three outputs moved beside the input under names of their own.
-    int waiting = 0;
-    for (int k = 0; k < 30000 && waiting < 3; ++k) {
-        waiting = 0;
-        for (const std::string& name : Directory_Entries(d.path)) waiting += name.rfind(".quirn_", 0) == 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(waiting, 3) << Directory_Listing(d.path);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Wait_For_Copies_In(d.path)) << Directory_Listing(d.path);
     int w = 0;
     EXPECT_EQ(waitpid(host, &w, WNOHANG), 0);
     for (const char* f : {"pile.msg", "pile.plt", "pile.rpt"}) EXPECT_EQ(Read_File(d / f), "earlier\n") << f;
-    close(lock);
+    lock.Release();
     w = Wait_For(host);
     EXPECT_TRUE(WIFEXITED(w) && WEXITSTATUS(w) == 0) << Read_File(logs / "log");
     EXPECT_TRUE(Has(Read_File(d / "pile.rpt"), "The analysis ended normally."));
@@ -252,10 +252,14 @@ TEST(HostSharedOutputs, AStopSignalInTheMiddleOfARunLeavesNothingOfIt)
             for (const char* f : {"shaft.msg", "shaft.plt", "shaft.rpt"}) Write_File(d / f, std::string(f) + " of an earlier run\n");
             listing += " shaft.msg shaft.plt shaft.rpt";
         }
+        // The lock of the folder, held meanwhile, keeps a run that the signal
+        // has not reached yet (on a busy machine) from putting its outputs in place.
+        Folder_Lock_Held lock(d.path);
         const pid_t host = Start_Host(d.path, tmp.path, {"shaft.inp", "next.txt"}, logs / "log");
-        ASSERT_TRUE(Wait_For_Run_Under_Way(host)) << Read_File(logs / "log");
+        ASSERT_TRUE(Wait_For_Run_Under_Way(host, d.path)) << Read_File(logs / "log");
         ASSERT_EQ(kill(host, c.signal), 0);
         const int w = Wait_For(host);
+        lock.Release();
         // Ended by the signal, as a shell sees it: exit status 128 + the signal.
         EXPECT_TRUE(WIFSIGNALED(w) && WTERMSIG(w) == c.signal) << c.signal << " " << w;
         EXPECT_EQ(Processes_Working_In(tmp.path), 0) << c.signal;
@@ -278,28 +282,34 @@ TEST(HostSharedOutputs, AnInterruptStopsABackgroundRunAndAHangUpUnderNohupDoesNo
     {
         Example_Dir d, tmp, logs;
         Write_File(d / "shaft.inp", Long_Input());
+        Folder_Lock_Held lock(d.path);
         const pid_t host = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "log", {SIGINT});
-        ASSERT_TRUE(Wait_For_Run_Under_Way(host)) << Read_File(logs / "log");
+        ASSERT_TRUE(Wait_For_Run_Under_Way(host, d.path)) << Read_File(logs / "log");
         ASSERT_EQ(kill(host, SIGINT), 0);
         const int w = Wait_For(host);
+        lock.Release();
         EXPECT_TRUE(WIFSIGNALED(w) && WTERMSIG(w) == SIGINT) << w;
         EXPECT_EQ(Directory_Listing(tmp.path), "");
         EXPECT_EQ(Directory_Listing(d.path), "shaft.inp");
     }
-    // Under nohup (SIGHUP ignored) a hang-up leaves the run going; a
-    // termination then stops it.
+    // Under nohup (SIGHUP ignored) a hang-up leaves the run going: its
+    // analysis ends and its outputs wait for the lock of the folder, which
+    // the test holds; a termination then stops it.
     {
         Example_Dir d, tmp, logs;
         Write_File(d / "shaft.inp", Long_Input());
+        Folder_Lock_Held lock(d.path);
         const pid_t host = Start_Host(d.path, tmp.path, {"shaft.inp"}, logs / "log", {SIGHUP});
-        ASSERT_TRUE(Wait_For_Run_Under_Way(host)) << Read_File(logs / "log");
+        ASSERT_TRUE(Wait_For_Run_Under_Way(host, d.path)) << Read_File(logs / "log");
         ASSERT_EQ(kill(host, SIGHUP), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(Wait_For_Copies_In(d.path)) << "the hang-up stopped a run under nohup\n" << Read_File(logs / "log");
         int w = 0;
         EXPECT_EQ(waitpid(host, &w, WNOHANG), 0) << "the hang-up stopped a run under nohup";
         ASSERT_EQ(kill(host, SIGTERM), 0);
         w = Wait_For(host);
-        EXPECT_TRUE((WIFSIGNALED(w) && WTERMSIG(w) == SIGTERM) || (WIFEXITED(w) && WEXITSTATUS(w) == 0)) << w;
+        lock.Release();
+        EXPECT_TRUE(WIFSIGNALED(w) && WTERMSIG(w) == SIGTERM) << w;
+        EXPECT_EQ(Directory_Listing(d.path), "shaft.inp");
         EXPECT_EQ(Directory_Listing(tmp.path), "");
     }
 }

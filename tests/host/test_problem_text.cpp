@@ -40,6 +40,14 @@ TEST(HostProblemText, FoundUnderEveryFormOfHeading)
          {"***** Input Error No. 99 *****", "Problem:  The line is not recognised."}},
         {"an internal error", 999, "\n**** Internal Error ****\n\nThe table is full.\n",
          {"**** Internal Error ****", "The table is full."}},
+        {"two headings of the error: the last one, which ended the run", 212,
+         "**** Runtime Error No. 12 ****\n\nProblem:  out of balance by 0.2362E+02\nSolution: fewer.\n\n"
+         "The analysis ended due to runtime error No. 12.\n\n**** Runtime Error No. 12 ****\n\n"
+         "Problem:  out of balance by 0.1072E-03\nSolution: fewer.\n",
+         {"**** Runtime Error No. 12 ****", "Problem:  out of balance by 0.1072E-03"}},
+        {"six lines under the heading, all shown; a seventh is not", 172,
+         "***** Input Data Error No. 72 *****\n\none\ntwo\nthree\n\nfour\n\n\n\nfive\nsix\nseven\n",
+         {"***** Input Data Error No. 72 *****", "one", "two", "three", "four", "five", "six"}},
         {"a heading of another number only", 243, "**** Runtime Error No. 4 ****\nProblem: another.\n", {}},
         {"a heading of another kind only", 144, "**** Runtime Error No. 44 ****\nProblem: another.\n", {}},
         {"closing lines only", 144,
@@ -62,4 +70,39 @@ TEST(HostProblemText, FromTheRunMessagesWhenTheReportDoesNotHoldIt)
               (std::vector<std::string>{"**** Runtime Error No. 4 ****",
                                         "The name of the output report file is corrupted."}));
     EXPECT_TRUE(quirn_host::Problem_Text(-3041, d / "report", d / "msgs").empty());
+}
+
+TEST(HostProblemText, OutputFilesThatCouldNotBeWrittenAreToldByTheEngineText)
+{
+    // The engine's texts of a file that could not take what was written,
+    // or could not be opened, in the run messages or on the console; not an
+    // input line quoted by an error, nor the heading of another error.
+    const std::string full = "\n\n**** Runtime Error No. 5 ****\n\nThe plot output file cannot be written.\n"
+                             "The file a.plt could not take what was written (is the disk full?).\n"
+                             "Reason given by the system: No space left on device\n";
+    const std::string unopened = "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"
+                                 "The file a.rpt cannot be opened.\nReason given by the system: Too many open files\n";
+    const std::string quoted = "\n\n***** Input Error No. 99 *****\n\nLocation: line 3 of the input data file:\n"
+                               "**** Runtime Error No. 5 ****\n";
+    const struct {
+        const char* what;
+        std::string messages, console;
+        bool found;
+        std::string reason;
+    } cases[] = {
+        {"a full disk, in the run messages", "Reading of input data completed\n" + full, "", true,
+         "No space left on device"},
+        {"a file that could not be opened, on the console", "", unopened, true, "Too many open files"},
+        {"the run messages failed after an input error: on the console",
+         "**** Input Data Error No. 43 ****\nProblem: x\n", full, true, "No space left on device"},
+        {"an input line quoted that looks like the heading", quoted, "", false, ""},
+        {"another runtime error", "**** Runtime Error No. 12 ****\n\nProblem:  The file is fine.\n", "", false, ""},
+    };
+    TempDir d;
+    for (const auto& c : cases) {
+        Write_File(d / "msgs", c.messages);
+        const quirn_host::Output_File_Failure f = quirn_host::Output_File_Failure_Of(d / "msgs", c.console);
+        EXPECT_EQ(f.found, c.found) << c.what;
+        EXPECT_EQ(f.reason, c.reason) << c.what;
+    }
 }
