@@ -56,7 +56,8 @@ std::string Soft_Clay_Loaded(int kips)
 std::string Pile_Too_Stiff_With_Stiffness_Matrix()
 {
     std::string input = Read_File(Fixture("run/fixtures/stiff_pipe_in_sand_uscs.txt"));
-    input = Replace(input, "\n60.0\n3\n29000000.0\n", "\n60.0\n3\n1.0E18\n");
+    input = Replace(input, "\n60.0\n3\n29000000.0\n", "\n10.0\n3\n1.0E14\n");
+    input = Replace(input, "NumberPileIncrements\n100\n", "NumberPileIncrements\n500\n");
     input = Replace(input, "ComputeKmatrix NO", "ComputeKmatrix YES");
     return Replace(input, "\nEND\n", "\nFOUNDATION STIFFNESS\n0\n3\n1\nEND\n");
 }

@@ -36,11 +36,10 @@ std::string Soft_Clay_Example_With(const std::string& from, const std::string& t
 // gives a different plot file).
 std::string Soft_Clay_Loaded(int kips);
 
-// A steel pipe far too stiff for its soil springs (E 1e18 psi) with the
-// pile-head stiffness matrix asked for: its load case ends without solution
-// (Runtime Error 12), and then the stiffness matrix ends the run with a
-// Runtime Error 12 of its own (status 212). Its report is about 15 kB, its
-// run messages 3 kB and its plot 1 kB.
+// A steel pipe 10 ft long far too stiff for its soil springs (E 1e14 psi,
+// 500 increments) with the pile-head stiffness matrix asked for: its load
+// case ends without solution (Runtime Error 12), and then the stiffness
+// matrix ends the run with a Runtime Error 12 of its own (status 212).
 std::string Pile_Too_Stiff_With_Stiffness_Matrix();
 
 // Starts the host on the inputs in dir, with tmp as its temporary directory

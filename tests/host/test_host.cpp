@@ -4,6 +4,7 @@
 // that each analyse their own input and leave nothing but their outputs,
 // the problem text of an error shown with its status, the options and the
 // temporary directory.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -355,8 +356,10 @@ TEST(Host, TheProblemTextShownIsThatOfTheErrorThatEndedTheRun)
     EXPECT_EQ(r.output, expected);
     // The two texts differ in their imbalance: the load case's is not shown.
     const std::vector<std::string> load_case = Lines_Between(report, first, "Solution:");
-    ASSERT_EQ(load_case.size(), 6u);
-    EXPECT_FALSE(Has(r.output, load_case[4])) << r.output;
+    const auto imbalance = std::find_if(load_case.begin(), load_case.end(),
+                                        [](const std::string& l) { return Has(l, "out of balance by"); });
+    ASSERT_NE(imbalance, load_case.end());
+    EXPECT_FALSE(Has(r.output, *imbalance)) << r.output;
 }
 
 TEST(Host, EveryLineOfTheProblemTextUpToSixIsShown)
