@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <future>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Run_In_Child.h"
@@ -118,22 +120,45 @@ std::string Test_Name(const std::string& rel)
 
 class OutputsHoldNumbers : public ::testing::TestWithParam<std::string> {};
 
+// The outputs of one run of the input in a fresh process.
+struct Mode_Run {
+    int status = -99999;
+    std::string report, plot, msgs;
+};
+
+Mode_Run Run_In_Mode(const std::string& input, int mode)
+{
+    Mode_Run r;
+    TempDir d;
+    Write_File(d / "input.txt", input);
+    Write_Names(d.path);
+    r.status = Run_LGO_In_Child(d.path, 10009, mode);
+    r.report = Read_File(d / "report.txt");
+    r.plot = Read_File(d / "plot.txt");
+    r.msgs = Read_File(d / "msgs.txt");
+    return r;
+}
+
 TEST_P(OutputsHoldNumbers, InPointAndCommaMode)
 {
     // (An input may be empty: that is an input error of its own.)
     const std::string input = Read_File(std::string(QUIRN_SOURCE_DIR) + "/" + GetParam());
-    for (int mode : {1, 2}) {
-        TempDir d;
-        Write_File(d / "input.txt", input);
-        Write_Names(d.path);
-        const int status = Run_LGO_In_Child(d.path, 10009, mode);
-        EXPECT_NE(status, -99999) << "the run of " << GetParam() << " in mode " << mode << " did not end";
-        for (const char* file : {"report.txt", "plot.txt", "msgs.txt"}) {
-            const std::vector<std::string> bad = Lines_Without_Numbers(Read_File(d / file));
+    // The two modes run at the same time, each in a process of its own.
+    std::future<Mode_Run> comma = std::async(std::launch::async, Run_In_Mode, input, 2);
+    const Mode_Run point = Run_In_Mode(input, 1);
+    const Mode_Run runs[2] = {point, comma.get()};
+    for (int k = 0; k < 2; ++k) {
+        const Mode_Run& r = runs[k];
+        const char* mode = k == 0 ? "point" : "comma";
+        EXPECT_NE(r.status, -99999) << "the run of " << GetParam() << " in " << mode << " mode did not end";
+        const std::pair<const char*, const std::string*> files[] = {
+            {"report", &r.report}, {"plot file", &r.plot}, {"run messages", &r.msgs}};
+        for (const auto& f : files) {
+            const std::vector<std::string> bad = Lines_Without_Numbers(*f.second);
             std::string shown;
-            for (size_t k = 0; k < bad.size() && k < 10; ++k) shown += "\n  " + bad[k];
-            EXPECT_TRUE(bad.empty()) << file << " of " << GetParam() << " in " << (mode == 2 ? "comma" : "point")
-                                     << " mode has " << bad.size() << " line(s) without a number:" << shown;
+            for (size_t j = 0; j < bad.size() && j < 10; ++j) shown += "\n  " + bad[j];
+            EXPECT_TRUE(bad.empty()) << "the " << f.first << " of " << GetParam() << " in " << mode << " mode has "
+                                     << bad.size() << " line(s) without a number:" << shown;
         }
     }
 }
