@@ -21,7 +21,7 @@ namespace {
 constexpr int kElasticSection = 11;
 
 // A number formatted into a field of fixed width, written without its
-// leading blanks (asterisks when it does not fit).
+// leading blanks (in exponent form when the fixed form does not fit).
 std::string Stripped(double v, int w, int d)
 {
     return Strip_Blanks(Render_Field(F(v, w, d), Out(UNIT_REPORT).mark()));

@@ -138,7 +138,7 @@ bool Check_Number_Of_Cycles()
         OutUnit& u = Out(unit);
         u << "**** Input Data Error No. 22 ****" << Endl << Endl;
         u << "Loading was specified as cyclic, but the number of cycles of " << Endl;
-        u << "loading was specified as " << I(Truncated_Count(cycles), 12) << " (must range from 2 to 5000)." << Endl
+        u << "loading was specified as " << I_Count(Shown_Count(cycles), 12) << " (must range from 2 to 5000)." << Endl
           << Endl;
     }
     Record_Fatal_Error("INP00022", 122);

@@ -271,10 +271,9 @@ void Echo_Cyclic_Loading()
 {
     OutUnit& rpt = Out(UNIT_REPORT);
     const double cycles = PileSolutionScalars.rd_NumberOfCycles;
-    const long long count = Truncated_Count(cycles);
     Write_Section_Heading("Cyclic Loading Type");
     rpt << "Cyclic loading criteria were used for computation of p-y curves for all analyses." << Endl << Endl;
-    rpt << "Number of cycles of loading = " << I(count, 0) << Endl << Endl;
+    rpt << "Number of cycles of loading = " << I_Count(Shown_Count(cycles), 0) << Endl << Endl;
     // A count that is not a number is outside the range too.
     if (!(cycles >= 2.0 && cycles <= 5000.0)) {
         Point_Input_Error_At(&PileSolutionScalars.rd_NumberOfCycles);
@@ -285,7 +284,7 @@ void Echo_Cyclic_Loading()
             u << "are outside the valid range of 2 to 5,000." << Endl << Endl;
             u << "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000." << Endl;
             u << "or specify static loading." << Endl;
-            u << "Number of cycles of loading = " << I(count, 0) << Endl << Endl << Endl;
+            u << "Number of cycles of loading = " << I_Count(Shown_Count(cycles), 0) << Endl << Endl << Endl;
         }
         Record_Fatal_Error("INP00028", 128);
     }

@@ -60,7 +60,7 @@ void Echo_Program_Options()
         if (Flag_Set(opt.b_CyclicLoading)) {
             rpt << " - Cyclic loading specified" << Endl;
             rpt << " - Number of cycles of loading" << Tab(56) << "= "
-                << I(Truncated_Count(PileSolutionScalars.rd_NumberOfCycles), 12) << " cycles " << Endl;
+                << I_Count(Shown_Count(PileSolutionScalars.rd_NumberOfCycles), 12) << " cycles " << Endl;
         } else {
             rpt << " - Static loading specified" << Endl << Endl;
         }

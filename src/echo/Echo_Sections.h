@@ -76,15 +76,9 @@ std::string Moment_Word();         // in-lb / kN-m
 // or nothing for a dimensionless value); the line is ended.
 void Write_Property_Line(const std::string& label, double value, const std::string& suffix);
 
-// A real truncated toward zero for an integer field; a value that is not a
-// number, or too large for any field, is limited so the conversion is defined.
-inline long long Truncated_Count(double v)
-{
-    if (!(v == v)) return 0;
-    if (v > 9.0e15) return 9000000000000000LL;
-    if (v < -9.0e15) return -9000000000000000LL;
-    return (long long)v;
-}
+// A real count (the number of cycles) as the echo shows it in an integer
+// field (I_Count): a value that is not a number is shown as 0.
+inline double Shown_Count(double v) { return v == v ? v : 0.0; }
 
 // The Hoek-Brown material constant mi of a rock-type code 1..71 (0 outside).
 double fn_HB_Rock_Mi(int code);

@@ -53,6 +53,7 @@ struct SectionValue {
     const void* where;
     double si_divisor;
     Rule rule;
+    bool count = false;  // a whole number (shown as one)
 };
 
 bool Meets(const SectionValue& value)
@@ -229,7 +230,7 @@ std::vector<SectionValue> Option_Values(const PileSectionRecord& r)
         v.push_back({name, value, &value, div, rule});
     };
     auto add_count = [&](const char* name, const int& value, Rule rule) {
-        v.push_back({name, (double)value, &value, 1.0, rule});
+        v.push_back({name, (double)value, &value, 1.0, rule, true});
     };
     const int type = r.i_SectionType;
     if (type == 0) add("depth", r.rd_SectionDepth, kMillimetre);
@@ -245,6 +246,11 @@ std::vector<SectionValue> Option_Values(const PileSectionRecord& r)
         add("elastic modulus of the reinforcing bars", r.rd_RebarE);
         if (Is_True(r.b_RebarCircle) || Is_True(r.b_RebarRectangular))
             add("concrete cover of the reinforcing bars", r.rd_RebarCover, kMillimetre, Rule::NonNegative);
+        // A grid without a row or a column places every bar at the centre.
+        if (Is_True(r.b_RebarRectangular)) {
+            add_count("number of bars across the width", r.i_BarsAlongWidth, Rule::Positive);
+            add_count("number of bars across the depth", r.i_BarsAlongDepth, Rule::Positive);
+        }
         for (int i = 1; i <= r.i_NumBars && i <= kMaxSectionBars; ++i) {
             // A bar of no diameter lies in one slice; its area is spread
             // over the slices it crosses as a circle of the same area.
@@ -279,9 +285,9 @@ std::vector<SectionValue> Option_Values(const PileSectionRecord& r)
 bool Report_Section_Value(int k, const SectionValue& v)
 {
     Point_Input_Error_At(v.where);
+    const std::string shown = v.count ? Format_I((long long)v.value, 0) : As_Given(v.value, v.si_divisor);
     Write_Section_Input_Error(kErrSectionValue,
-        "The " + v.name + " of " + Section_Name(k) + " is " + As_Given(v.value, v.si_divisor) + ".\n          "
-            + Rule_Text(v),
+        "The " + v.name + " of " + Section_Name(k) + " is " + shown + ".\n          " + Rule_Text(v),
         "Correct the data of " + Section_Name(k) + ".");
     return false;
 }

@@ -22,11 +22,14 @@ namespace {
 const char* const kSectionBlock = "SECTIONS";
 const char* const kBarsCounted = "reinforcing bars of a section";
 
-// Refuses a number of bars that the bar lists cannot hold.
-bool Bar_Count_Fits(long long count)
+// Refuses a number of bars that the bar lists cannot hold; the error names
+// the line of the count, or of the two values whose product it is (the
+// second may be null).
+bool Bar_Count_Fits(long long count, const int* given_on, const int* also_on = nullptr)
 {
     if (count <= kMaxSectionBars) return true;
     const int shown = count > 2147483647LL ? 2147483647 : static_cast<int>(count);
+    Point_Input_Error_At(given_on, also_on);
     Report_Count_Beyond_Storage(kSectionBlock, kBarsCounted, shown, 0, kMaxSectionBars);
     return false;
 }
@@ -46,8 +49,10 @@ long long Rectangular_Layout_Bars(int nx, int ny, int bars_per_bundle)
 // computes come from no line of their own.
 bool Set_Layout_Bars(PileSectionRecord& r)
 {
+    // The bundles times the bars of a bundle; one bar a bundle leaves the
+    // bundles alone to blame.
     const long long count = static_cast<long long>(r.i_NumBundles) * r.i_BarsPerBundle;
-    if (!Bar_Count_Fits(count)) return false;
+    if (!Bar_Count_Fits(count, &r.i_NumBundles, r.i_BarsPerBundle == 1 ? nullptr : &r.i_BarsPerBundle)) return false;
     r.i_NumBars = static_cast<int>(count);
     for (int i = 1; i <= r.i_NumBars; ++i) {
         Copy_Input_Value(r.BarDiameter(i), r.rd_BarDiameter);
@@ -113,7 +118,8 @@ void Read_Rectangular_Layout(PileSectionRecord& r)
     if (!Read_Common_Bar(r)) return;
     // The layout fills the grid whatever the bundle count says, so the grid
     // must fit the bar lists as well.
-    if (!Bar_Count_Fits(Rectangular_Layout_Bars(r.i_BarsAlongWidth, r.i_BarsAlongDepth, r.i_BarsPerBundle)))
+    if (!Bar_Count_Fits(Rectangular_Layout_Bars(r.i_BarsAlongWidth, r.i_BarsAlongDepth, r.i_BarsPerBundle),
+                        &r.i_BarsAlongWidth, &r.i_BarsAlongDepth))
         return;
     if (!Set_Layout_Bars(r)) return;
 
@@ -131,8 +137,8 @@ bool Read_Manual_Bars(PileSectionRecord& r)
 {
     int n = 0;
     if (!Read_Section_Integer(n)) return false;
-    if (!Bar_Count_Fits(n)) return false;
-    r.i_NumBars = n;
+    if (!Bar_Count_Fits(n, &n)) return false;
+    Copy_Input_Value(r.i_NumBars, n);
     const bool si = AnalysisControl.IUNITS == kUnitsSI;
     for (int i = 1; i <= n; ++i) {
         int number = 0;

@@ -93,10 +93,13 @@ bool Read_Strand_Count(PileSectionRecord& r)
     int n = 0;
     if (!Read_Section_Integer(n)) return false;
     if (n > kMaxSectionStrands) {
+        Point_Input_Error_At(&n);
         Report_Count_Beyond_Storage(kSectionBlock, "prestressing strands of a section", n, 0, kMaxSectionStrands);
         return false;
     }
-    r.i_NumStrands = n;
+    // The count keeps its line: a layout or the section analysis that
+    // refuses it names that line.
+    Copy_Input_Value(r.i_NumStrands, n);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Fortran-style number fields: integer, fixed and exponent forms with the
-// rounding and overflow rules of formatted output (see Number_Format.h).
+// rounding rules of formatted output (see Number_Format.h), and the answer
+// for a value too wide for its field, which is never a row of asterisks.
 //
 // The digits are those of the exact binary value rounded to the field's
 // decimals, ties to even, as a formatted write gives them. Most values of a
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace quirn {
 
@@ -40,7 +43,8 @@ constexpr unsigned long long kPow10Int[16] = {1ULL,
                                               100000000000000ULL,
                                               1000000000000000ULL};
 
-// Longest digit text of one conversion; a longer one makes the field asterisks.
+// Longest digit text of one conversion kept on the stack; a longer one (a
+// field of hundreds of decimals) is put together on the heap.
 constexpr int kMaxText = 511;
 // Widest field put together in a buffer on the stack before it is appended.
 constexpr int kShortField = 64;
@@ -95,9 +99,9 @@ bool Round_Product(double s, unsigned long long& r)
 }
 
 // a >= 0 finite rounded to d >= 0 decimals, as "%.*f" writes it: the digits,
-// a '.' before the decimals when d > 0. Returns the length, or -1 when the
-// text would be longer than kMaxText.
-int Fixed_Text(double a, int d, char* buf)
+// a '.' before the decimals when d > 0, at buf, which holds cap characters
+// (at least 40). Returns the length, or -1 when the text would be longer.
+int Fixed_Text(double a, int d, char* buf, int cap)
 {
     if (d <= 15) {
         const double s = a * kPow10[d];
@@ -121,14 +125,14 @@ int Fixed_Text(double a, int d, char* buf)
             return len;
         }
     }
-    std::to_chars_result res = std::to_chars(buf, buf + kMaxText, a, std::chars_format::fixed, d);
+    std::to_chars_result res = std::to_chars(buf, buf + cap, a, std::chars_format::fixed, d);
     if (res.ec != std::errc()) return -1;
     return (int)(res.ptr - buf);
 }
 
 // The d >= 1 leading digits of a > 0 finite rounded as "%.*e" rounds them,
-// and the exponent of the 0.ddd mantissa. Returns the number of digits (d),
-// or -1 when the conversion text would be longer than kMaxText.
+// and the exponent of the 0.ddd mantissa, at digits (room for d of them).
+// Returns the number of digits (d), or -1 when the conversion fails.
 int Exponent_Digits(double a, int d, char* digits, int& exp10)
 {
     if (d <= 15) {
@@ -153,8 +157,17 @@ int Exponent_Digits(double a, int d, char* digits, int& exp10)
             return d;
         }
     }
-    char buf[kMaxText + 1];
-    std::to_chars_result res = std::to_chars(buf, buf + kMaxText, a, std::chars_format::scientific, d - 1);
+    // "d.ddde+XXX": the digits, the point, and at most six more.
+    char stack[kMaxText + 1];
+    std::vector<char> heap;
+    char* buf = stack;
+    int cap = kMaxText;
+    if (d + 8 > cap) {
+        heap.resize((size_t)d + 16);
+        buf = heap.data();
+        cap = d + 16;
+    }
+    std::to_chars_result res = std::to_chars(buf, buf + cap, a, std::chars_format::scientific, d - 1);
     if (res.ec != std::errc()) return -1;
     // "d.ddde+XX" (or "de+XX" for one digit).
     const char* e = (const char*)std::memchr(buf, 'e', (size_t)(res.ptr - buf));
@@ -168,14 +181,16 @@ int Exponent_Digits(double a, int d, char* digits, int& exp10)
     return n;
 }
 
-// Appends text of length n right-justified in w columns (w <= 0: as it is);
-// asterisks when it does not fit.
+// Appends text of length n right-justified in w columns (w <= 0: as it is).
+// A text wider than its field is written whole after one blank: the field
+// grows, and what it holds stays a number apart from what stands before it.
 void Put_Right(std::string& out, const char* text, int n, int w)
 {
     if (w <= 0) {
         out.append(text, (size_t)n);
     } else if (n > w) {
-        out.append((size_t)w, '*');
+        out.push_back(' ');
+        out.append(text, (size_t)n);
     } else if (w <= kShortField) {
         // The blanks and the text in one piece.
         char field[kShortField];
@@ -188,8 +203,6 @@ void Put_Right(std::string& out, const char* text, int n, int w)
     }
 }
 
-void Put_Stars(std::string& out, int w) { out.append((size_t)(w > 0 ? w : 1), '*'); }
-
 // Infinity and not-a-number are written as words, right-justified, as a
 // formatted write of such a value does.
 void Put_Special(std::string& out, double v, int w)
@@ -199,6 +212,110 @@ void Put_Special(std::string& out, double v, int w)
     else if (v < 0) s = (w == 0 || w >= 9) ? "-Infinity" : "-Inf";
     else s = (w == 0 || w >= 8) ? "Infinity" : "Inf";
     Put_Right(out, s, (int)std::strlen(s), w);
+}
+
+// Room for an exponent-form text of d digits: sign, "0", mark, the digits,
+// "E", the exponent's sign and three digits.
+int E_Text_Room(int d) { return d + 8; }
+
+// Writes at p the exponent form of the finite value v with d >= 1 digits: a
+// minus sign when negative, "0" when with_zero, the mark, the digits, "E",
+// the exponent's sign and two exponent digits, three from 100 on. p holds
+// E_Text_Room(d) characters. Returns the length (-1 when the conversion
+// fails) and leaves the exponent of the 0.ddd mantissa in exp10.
+int E_Text(char* p, double v, int d, char mark, bool with_zero, int& exp10)
+{
+    char* const start = p;
+    const double a = std::fabs(v);
+    if (std::signbit(v) && v != 0.0) *p++ = '-';
+    if (with_zero) *p++ = '0';
+    *p++ = mark;
+    exp10 = 0;
+    if (a == 0.0) {
+        std::memset(p, '0', (size_t)d);
+    } else if (Exponent_Digits(a, d, p, exp10) < 0) {
+        return -1;
+    }
+    p += d;
+    *p++ = 'E';
+    *p++ = exp10 < 0 ? '-' : '+';
+    const int ex = exp10 < 0 ? -exp10 : exp10;
+    if (ex > 99) *p++ = (char)('0' + ex / 100);
+    *p++ = (char)('0' + ex / 10 % 10);
+    *p++ = (char)('0' + ex % 10);
+    return (int)(p - start);
+}
+
+// A work area for the text of one field: on the stack, or on the heap for a
+// field of hundreds of digits.
+struct Text_Area {
+    char stack[kMaxText + 16];
+    std::vector<char> heap;
+    char* at(int room)
+    {
+        if (room <= (int)sizeof stack) return stack;
+        heap.resize((size_t)room);
+        return heap.data();
+    }
+};
+
+// The exponent form of a value that a fixed or integer field of w columns
+// cannot hold, in the same w columns: one blank, then the mantissa with as
+// many digits as fit. False (nothing appended) when not one digit fits.
+bool Put_E_In_Width(std::string& out, double v, int w, char mark)
+{
+    Text_Area area;
+    char* text = area.at(E_Text_Room(w));
+    // "0.", the digits and "E+dd" take d + 6 columns, one more for a minus
+    // sign or a third exponent digit.
+    for (int d = w - 7; d >= 1; --d) {
+        int exp10 = 0;
+        const int n = E_Text(text, v, d, mark, true, exp10);
+        if (n < 0) return false;
+        if (n + 1 <= w) {
+            Put_Right(out, text, n, w);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Fw.d of a finite value when it fits in w columns (w == 0: the fewest
+// columns); false, with nothing appended, when it does not.
+bool Put_F(std::string& out, double value, int w, int d, char mark)
+{
+    Text_Area area;
+    // Up to 309 digits before the point, the point, the decimals, a sign.
+    const int room = d + 330;
+    char* text = area.at(room);
+    const bool neg = std::signbit(value) && value != 0.0;
+    // A negative value that rounds to zero keeps its minus sign.
+    char* body = text + 1;
+    int n = Fixed_Text(std::fabs(value), d, body, room - 3);  // "123.456" or "0.500" or "12" (d == 0)
+    if (n < 0) return false;
+    if (d == 0) body[n++] = '.';                               // Fw.0 keeps its decimal mark
+    body[n - d - 1] = mark;
+    const char* s = body;
+    int len = n;
+    if (neg) {
+        text[0] = '-';
+        s = text;
+        ++len;
+    }
+    if (w == 0 || len <= w) {
+        Put_Right(out, s, len, w);
+        return true;
+    }
+    // The leading zero of a value below 1 is optional: drop it when short of room.
+    if (n > 1 && body[0] == '0' && body[1] == mark) {
+        body[0] = '-';
+        const char* t = neg ? body : body + 1;
+        if (len - 1 <= w) {
+            Put_Right(out, t, len - 1, w);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Append_I(std::string& out, long long value, int w, int m)
@@ -213,10 +330,12 @@ void Append_I(std::string& out, long long value, int w, int m)
     const int zeros = m > n ? m - n : 0;  // m > 0 asks for at least m digits
     const long long len = (value < 0 ? 1LL : 0LL) + zeros + n;
     if (w > 0 && len > w) {
-        out.append((size_t)w, '*');
-        return;
+        // Too wide for its field: the integer whole, after one blank (its
+        // digits are a count or a code, which a rounded form would change).
+        out.push_back(' ');
+    } else if (w > 0) {
+        out.append((size_t)(w - len), ' ');
     }
-    if (w > 0) out.append((size_t)(w - len), ' ');
     if (value < 0) out.push_back('-');
     out.append((size_t)zeros, '0');
     while (n > 0) out.push_back(digits[--n]);
@@ -224,89 +343,79 @@ void Append_I(std::string& out, long long value, int w, int m)
 
 void Append_F(std::string& out, double value, int w, int d, char mark)
 {
+    if (w < 0) w = 0;
     if (!std::isfinite(value)) return Put_Special(out, value, w);
     if (d < 0) d = 0;
-    char text[kMaxText + 4];
-    const bool neg = std::signbit(value) && value != 0.0;
-    // A negative value that rounds to zero keeps its minus sign.
-    char* body = text + 1;
-    int n = Fixed_Text(std::fabs(value), d, body);  // "123.456" or "0.500" or "12" (d == 0)
-    if (n < 0) return Put_Stars(out, w);
-    if (d == 0) body[n++] = '.';                     // Fw.0 keeps its decimal mark
-    body[n - d - 1] = mark;
-    const char* s = body;
-    int len = n;
-    if (neg) {
-        text[0] = '-';
-        s = text;
-        ++len;
-    }
-    if (w == 0 || len <= w) return Put_Right(out, s, len, w);
-    // The leading zero of a value below 1 is optional: drop it when short of room.
-    if (n > 1 && body[0] == '0' && body[1] == mark) {
-        body[0] = '-';
-        const char* t = neg ? body : body + 1;
-        if (len - 1 <= w) return Put_Right(out, t, len - 1, w);
-    }
-    Put_Stars(out, w);
+    if (Put_F(out, value, w, d, mark)) return;
+    // Too wide for Fw.d: the exponent form in the same w columns, or, in a
+    // field too narrow for one digit of it, the fixed form whole.
+    if (Put_E_In_Width(out, value, w, mark)) return;
+    out.push_back(' ');
+    Put_F(out, value, 0, d, mark);
 }
 
 void Append_E(std::string& out, double value, int w, int d, char mark)
 {
+    if (w < 0) w = 0;
     if (!std::isfinite(value)) return Put_Special(out, value, w);
     if (d < 1) d = 1;
-    // "-0." then the digits, then the exponent.
-    char text[kMaxText + 16];
-    char* digits = text + 3;
+    const int asked = d;
+    Text_Area area;
     int exp10 = 0;
-    int n;
-    const double a = std::fabs(value);
-    if (a == 0.0) {
-        if (d > kMaxText) {
-            // Wider than any field in use: the same text, built in a string.
-            const std::string z = std::string("0") + mark + std::string((size_t)d, '0') + "E+00";
-            if (w == 0 || (int)z.size() <= w) return Put_Right(out, z.data(), (int)z.size(), w);
-            if ((int)z.size() - 1 <= w) return Put_Right(out, z.data() + 1, (int)z.size() - 1, w);
-            return Put_Stars(out, w);
+    // ".", the digits and "E+dd" take at least d + 5 columns: a text of d
+    // digits that cannot fit is not put together.
+    const bool may_fit = w == 0 || d + 5 <= w;
+    if (may_fit) {
+        char* text = area.at(E_Text_Room(d));
+        int n = E_Text(text, value, d, mark, true, exp10);
+        if (n < 0) return Put_Special(out, std::numeric_limits<double>::quiet_NaN(), w);
+        // An exponent of three digits keeps its "E" and takes the room of
+        // one digit of the mantissa, so that the form keeps its width.
+        if (w > 0 && (exp10 > 99 || exp10 < -99) && d > 1) {
+            --d;
+            n = E_Text(text, value, d, mark, true, exp10);
         }
-        std::memset(digits, '0', (size_t)d);
-        n = d;
-    } else {
-        n = Exponent_Digits(a, d, digits, exp10);
-        if (n < 0) return Put_Stars(out, w);
+        if (w == 0 || n <= w) return Put_Right(out, text, n, w);
+        // Without the leading zero, as a formatted write drops it.
+        n = E_Text(text, value, d, mark, false, exp10);
+        if (n <= w) return Put_Right(out, text, n, w);
     }
-    char* p = digits + n;
-    const int ex = exp10 < 0 ? -exp10 : exp10;
-    if (ex <= 99) {
-        *p++ = 'E';
-        *p++ = exp10 < 0 ? '-' : '+';
-        *p++ = (char)('0' + ex / 10);
-        *p++ = (char)('0' + ex % 10);
-    } else {
-        *p++ = exp10 < 0 ? '-' : '+';
-        char tmp[12];
-        int k = 0;
-        int q = ex;
-        do {
-            tmp[k++] = (char)('0' + q % 10);
-            q /= 10;
-        } while (q > 0);
-        while (k < 3) tmp[k++] = '0';
-        while (k > 0) *p++ = tmp[--k];
+    // Fewer digits, as many as fit: ".", the digits and "E+dd" take k + 5
+    // columns.
+    char* text = area.at(E_Text_Room(w));
+    for (int k = (d - 1 < w - 5 ? d - 1 : w - 5); k >= 1; --k) {
+        const int n = E_Text(text, value, k, mark, true, exp10);
+        if (n <= w) return Put_Right(out, text, n, w);
     }
-    const bool neg = std::signbit(value) && value != 0.0;
-    text[2] = mark;
-    text[1] = '0';
-    text[0] = '-';
-    const char* s = neg ? text : text + 1;
-    const int len = (int)(p - s);
-    if (w == 0 || len <= w) return Put_Right(out, s, len, w);
-    // Without the leading zero.
-    text[1] = '-';
-    const char* t = neg ? text + 1 : text + 2;
-    const int tl = (int)(p - t);
-    if (tl <= w) return Put_Right(out, t, tl, w);
-    Put_Stars(out, w);
+    const int n1 = E_Text(text, value, 1, mark, false, exp10);
+    if (n1 <= w) return Put_Right(out, text, n1, w);
+    // Not one digit fits: the form whole, after one blank.
+    text = area.at(E_Text_Room(asked));
+    const int n = E_Text(text, value, asked, mark, true, exp10);
+    Put_Right(out, text, n, w);
+}
+
+// A real count (a number of cycles) truncated toward zero in Iw; when Iw
+// cannot hold it, the exponent form of the same width.
+void Append_Count(std::string& out, double value, int w, char mark)
+{
+    if (w < 0) w = 0;
+    if (!std::isfinite(value)) return Put_Special(out, value, w);
+    const double t = std::trunc(value);
+    Text_Area area;
+    char* text = area.at(340);
+    char* body = text + 1;
+    int n = Fixed_Text(std::fabs(t), 0, body, 336);
+    if (n < 0) return Put_Special(out, std::numeric_limits<double>::quiet_NaN(), w);
+    const char* s = body;
+    if (t < 0.0) {
+        text[0] = '-';
+        s = text;
+        ++n;
+    }
+    if (w == 0 || n <= w) return Put_Right(out, s, n, w);
+    if (Put_E_In_Width(out, t, w, mark)) return;
+    Put_Right(out, s, n, w);
 }
 
 } // namespace
@@ -340,11 +449,26 @@ std::string Strip_Blanks(const std::string& s)
     return s.substr(a, b - a + 1);
 }
 
+bool Fits_F(double value, int w, int d)
+{
+    if (!std::isfinite(value)) return false;
+    std::string scratch;
+    return Put_F(scratch, value, w, d < 0 ? 0 : d, '.');
+}
+
+std::string Format_Count(double value, int w, char mark)
+{
+    std::string s;
+    Append_Count(s, value, w, mark);
+    return s;
+}
+
 void Append_Field(std::string& out, const NumField& f, char mark)
 {
     switch (f.kind) {
     case 'I': Append_I(out, f.iv, f.w, f.d); break;
     case 'F': Append_F(out, f.rv, f.w, f.d, mark); break;
+    case 'C': Append_Count(out, f.rv, f.w, mark); break;
     default: Append_E(out, f.rv, f.w, f.d, mark); break;
     }
 }

@@ -90,15 +90,16 @@ void Write_Real_Field(double v, int w)
     } else if (a > 1000.0) {
         item = F(v, fw, 0);
     } else if (a > L2) {
-        // A negative value that rounds to -1000 needs one column more than
-        // w-6 decimals leave: the field fills with asterisks, as a fixed
-        // field too narrow for its value does everywhere in the report.
         item = F(v, fw, w - 6);
     } else if (a >= L3) {
         item = F(v, fw, w - 5);
     } else {
         item = E(v, fw, w - 8);
     }
+    // A value that its fixed form cannot hold (a negative value that rounds
+    // to -1000 needs one column more than w-6 decimals leave) takes the
+    // exponent form of its field, as the values beyond L1 do.
+    if (item.kind == 'F' && !Fits_F(v, fw, item.d)) item = E(v, fw, w - 8);
     rpt << " " << item;
 }
 

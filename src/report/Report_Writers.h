@@ -13,10 +13,11 @@ namespace quirn {
 
 // A real value in exactly w columns, fixed or exponent form by its magnitude;
 // below 1e-12 in magnitude it is written as zero, a not-a-number value as
-// "Not-a-Number". An infinite value belongs to the exponent band and is
-// written as "Infinity" or "-Infinity" right-justified; magnitudes of 1e100
-// and more get a three-digit exponent without the "E" (0.1000+201). Used
-// with widths 10 to 16 and 20.
+// "Not-a-Number". A value that its fixed form cannot hold (-1000 with w-6
+// decimals) takes the exponent form. An infinite value belongs to the
+// exponent band and is written as "Infinity" or "-Infinity" right-justified;
+// magnitudes of 1e100 and more get a three-digit exponent and one digit less
+// (0.100E+201). Used with widths 10 to 16 and 20.
 void Write_Real_Field(double v, int w);
 // An integer right-justified in w columns; a width outside 1..16 is first
 // replaced by 10 in the caller's own variable.

@@ -13,6 +13,7 @@
 #include "data/SectionForceTotals.h"
 #include "data/SliceAreas.h"
 #include "data/UnitLabels.h"
+#include "input/Free_Format.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
 #include "section/Current_Slices.h"
@@ -27,7 +28,9 @@ void Value_Line(const std::string& label, double v, int d)
     Out(UNIT_REPORT) << label << Tab(56) << "= " << F(v, 12, d);
 }
 
-void Prestress_Error(int number, const char* code, const char* problem, double value)
+// The error block in the report; with the input value at its cause (may be
+// null), the Location of that value's line.
+void Prestress_Error(int number, const char* code, const char* problem, double value, const void* cause = nullptr)
 {
     OutUnit& r = Out(UNIT_REPORT);
     r << Endl << "**** Runtime Error No. " << std::to_string(number) << " ****" << Endl;
@@ -35,6 +38,10 @@ void Prestress_Error(int number, const char* code, const char* problem, double v
     r << "An error occurred in the computation of stresses due to prestressing." << Endl;
     r << problem << Endl;
     r << "The computed value is " << F(value, 0, 5) << Endl;
+    if (cause != nullptr) {
+        Point_Input_Error_At(cause);
+        Write_Input_Location(kReportOnly);
+    }
     Record_Fatal_Error(code, 200 + number);
 }
 
@@ -119,7 +126,10 @@ void Calc_Bending_Strains_Due_To_Prestressing()
         return;
     }
     if (As <= 0.0) {
-        Prestress_Error(15, "RUN00015", "The computed area of steel in the section is less than 0.0.", As);
+        // No strand in the section: the Location names its number of strands.
+        const int s = RunState.i_Current_Section;
+        const void* count = (s >= 1 && s <= kMaxSections) ? &PileSectionRecords(s).i_NumStrands : nullptr;
+        Prestress_Error(15, "RUN00015", "The computed area of steel in the section is less than 0.0.", As, count);
         return;
     }
     for (int i = 1; i <= n; ++i) cs.SliceStrain(i) = 0.0;

@@ -296,7 +296,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             PY_Value_Line("p-multiplier", F(pm, 12, 3));
             PY_Value_Line("y-multiplier", F(ym, 12, 3));
             if (many_cycles) {
-                if (with_J) PY_Value_Line("Number of cycles of loading", I(N < 1.0e15 ? (long long)N : 999999999999LL, 12));
+                if (with_J) PY_Value_Line("Number of cycles of loading", I_Count(N, 12));
                 else PY_Value_Line("Number of cycles of loading", F(std::trunc(N), 12, 0), "cycles");
             }
             PY_Plot_Line7(i, d, true, word_plot, with_J ? "no. points on p-y curve no. " : "");

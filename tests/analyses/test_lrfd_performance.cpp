@@ -335,7 +335,8 @@ TEST_F(LRFDPerformanceCheck, CriticalCaseValueFormats)
     const std::string rpt = Report_Text();
     EXPECT_TRUE(Contains(rpt, "Depth of Maximum Developed Moment     = 25.00 ft\n"));
     EXPECT_TRUE(Contains(rpt, "Maximum Developed Bending Moment      = 12346. in-lbs\n"));
-    EXPECT_TRUE(Contains(rpt, "Factored Moment Capacity at Node      = *************** in-lbs\n"));
+    // Too wide for F15.0: the exponent form of the same width.
+    EXPECT_TRUE(Contains(rpt, "Factored Moment Capacity at Node      = 0.10000000E+16 in-lbs\n"));
     EXPECT_TRUE(Contains(rpt, "Fraction of Allowable Moment Capacity = 0.0000\n"));
     EXPECT_TRUE(Contains(rpt, "Pile Section No.                      = 2\n"
                               "Node Number of Maximum Shear Force    = 1\n"

@@ -86,6 +86,25 @@ std::vector<Wrong_Value> Wrong_Values()
                                 "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
                                 "Autoposition strands\n1\n3\n8\n200000.0\n0.2\n-2.0\n0\n"
                                 "Do not Adjust Softening of Moment Curvature\n";
+    // The same pile with its strands under a cover of 2 in, and a square
+    // prestressed pile (type 7) whose strands go on the sides of the square
+    // (layout 1). Lines: 50 (51 in the square pile) the number of strands.
+    const std::string strands_covered = Replace(strands, "\n-2.0\n", "\n2.0\n");
+    const std::string square = "SECTIONS\n1\n1\n7\n40.0\n0.0\n24.0\n1.0\n6000.0\n0.75\n"
+                               "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                               "Autoposition strands\n1\n3\n8\n200000.0\n0.2\n2.0\n1\n"
+                               "Do not Adjust Softening of Moment Curvature\n";
+    // A rectangular pile 30 in deep and 24 in wide whose ten bars lie on
+    // the perimeter of a grid of 3 across the width and 4 across the depth.
+    // Lines: 52 the number of bundles, 53 the bars per bundle, 54 and 55 the
+    // bars across the width and the depth, 60 the offset of the cage.
+    const std::string rectangular = "SECTIONS\n1\n1\n0\n40.0\n0.0\n30.0\n24.0\n" + kConcrete
+                                    + "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+                                      "60000.0\n29000000.0\n10\n1\n3\n4\n8\n1.0\n0.79\n3.0\n0.0\n"
+                                      "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+                                      "Do not Adjust Softening of Moment Curvature\n";
+    auto rect = [&](int n, const std::string& by) { return Line_Replaced(Shaft_With_Section(rectangular), n, by); };
+    const std::string beyond = "is outside the range that can be stored.\nSolution: Give from 0 to 300 reinforcing bars";
     const std::string with_curves =
         Replace(Soft_Clay(), "PrintPYCurves NO", "PrintPYCurves YES");
     const std::string loess = Replace(Replace(Soft_Clay(), "1 0.0 70.0\n50.0 300.0 0.02\n50.0 800.0 0.01\n",
@@ -138,6 +157,32 @@ std::vector<Wrong_Value> Wrong_Values()
          true},
         {"StrandCoverNegative", Shaft_With_Section(strands), 241, {53},
          {"          The clear cover over the bars is -0.200000E+01 in; it must be greater than zero.\n"}, true},
+        // More bars than a section holds: the line of the number of
+        // bundles, and of the bars per bundle when a bundle has more than
+        // one; the line of the grid of a rectangular layout.
+        {"BundlesBeyondStorage", Shaft(51, "301"), 192, {51}, {"data = 301 " + beyond}},
+        {"BundlesOfTwoBeyondStorage", Line_Replaced(Shaft(51, "200"), 52, "2"), 192, {51, 52},
+         {"data = 400 " + beyond}},
+        {"BundlesOfThreeBeyondStorageSI", Line_Replaced(Shaft_SI(51, "150"), 52, "3"), 192, {51, 52},
+         {"data = 450 " + beyond}},
+        {"RectangularBundlesBeyondStorage", rect(52, "301"), 192, {52}, {"data = 301 " + beyond}},
+        {"RectangularGridBeyondStorage", Line_Replaced(rect(54, "100"), 55, "100"), 192, {54, 55},
+         {"data = 396 " + beyond}},
+        // No bars across the width or the depth of a rectangular layout
+        // would put every bar at the centre.
+        {"RectangularNoBarsAcrossTheWidth", rect(54, "0"), 152, {54},
+         {"Problem:  The number of bars across the width of section 1 is 0.\n"
+          "          It must be greater than zero.\n"}},
+        {"RectangularNoBarsAcrossTheDepth", rect(55, "0"), 152, {55},
+         {"Problem:  The number of bars across the depth of section 1 is 0.\n"}},
+        // No strands: on a circle the layout refuses them, on the sides of
+        // a square the section analysis finds no steel.
+        {"NoStrandsOnACircle", Line_Replaced(Shaft_With_Section(strands_covered), 50, "0"), 242, {50},
+         {"          The number of bundles (bar or strand positions) is 0; it must be from 1 to 300.\n"}, true},
+        {"NoStrandsOnASquare", Line_Replaced(Shaft_With_Section(square), 51, "0"), 215, {51},
+         {"**** Runtime Error No. 15 ****\n\nAn error occurred in the computation of stresses due to prestressing.\n"
+          "The computed area of steel in the section is less than 0.0.\n"},
+         true},
         // A layout line in another case is refused at that line.
         {"LayoutLineInAnotherCase", Shaft(48, "Rebar in Circle"), 195, {48},
          {"Problem:  The line \"Rebar in Circle\" of section 1 stands where the layout of its\n",

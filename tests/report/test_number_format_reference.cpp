@@ -1,11 +1,13 @@
 // The number fields against the formatted-output conversion they replace:
-// the earlier formatter (integer, fixed and exponent forms built on the C
-// library's "%llu", "%.*f" and "%.*e" conversions) is kept here as the
-// reference, and the fields must match it character for character over many
-// random values, widths, decimals and both decimal marks, and over the values
-// where a fast conversion goes wrong first: exact half-way points, values a
-// unit in the last place from them, powers of ten and their neighbours,
-// carries into the next decade, subnormals and the largest doubles.
+// a plain formatter (integer, fixed and exponent forms built on the C
+// library's "%llu", "%.*f" and "%.*e" conversions, with the same answers for
+// a value too wide for its field) is kept here as the reference, and the
+// fields must match it character for character over many random values,
+// widths, decimals and both decimal marks, and over the values where a fast
+// conversion goes wrong first: exact half-way points, values a unit in the
+// last place from them, powers of ten and their neighbours, carries into the
+// next decade, subnormals and the largest doubles. No field of them holds an
+// asterisk.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,12 +25,11 @@ namespace {
 
 namespace reference {
 
-std::string Stars(int w) { return std::string(w > 0 ? w : 1, '*'); }
-
+// A text wider than its field is written whole after one blank.
 std::string Right(const std::string& s, int w)
 {
     if (w <= 0) return s;
-    if ((int)s.size() > w) return Stars(w);
+    if ((int)s.size() > w) return " " + s;
     return std::string(w - s.size(), ' ') + s;
 }
 
@@ -52,57 +53,111 @@ std::string Format_I(long long value, int w, int m)
     return Right(s, w);
 }
 
-std::string Format_F(double value, int w, int d, char mark)
+// The C library's conversion of a with the given format and precision.
+std::string Convert(const char* format, int precision, double a)
 {
-    if (!std::isfinite(value)) return Special(value, w);
-    if (d < 0) d = 0;
-    char buf[512];
-    int n = std::snprintf(buf, sizeof buf, "%.*f", d, std::fabs(value));
-    if (n < 0 || n >= (int)sizeof buf) return w > 0 ? Stars(w) : std::string("*");
-    std::string body = buf;
+    char small[512];
+    const int n = std::snprintf(small, sizeof small, format, precision, a);
+    if (n < (int)sizeof small) return std::string(small, (size_t)n);
+    std::vector<char> buf((size_t)n + 1);
+    std::snprintf(buf.data(), buf.size(), format, precision, a);
+    return std::string(buf.data(), (size_t)n);
+}
+
+// The exponent form of a finite v with d digits: sign, "0" when with_zero,
+// the mark, the digits, "E", the exponent's sign and two or three digits;
+// exp10 gets the exponent of the 0.ddd mantissa.
+std::string E_Text(double v, int d, char mark, bool with_zero, int& exp10)
+{
+    std::string digits;
+    exp10 = 0;
+    const double a = std::fabs(v);
+    if (a == 0.0) {
+        digits.assign(d, '0');
+    } else {
+        const std::string t = Convert("%.*e", d - 1, a);
+        const size_t e = t.find('e');
+        digits.push_back(t[0]);
+        for (size_t i = 2; i < e; ++i) digits.push_back(t[i]);
+        exp10 = std::atoi(t.c_str() + e + 1) + 1;
+    }
+    char ebuf[16];
+    std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+    const bool neg = std::signbit(v) && v != 0.0;
+    return std::string(neg ? "-" : "") + (with_zero ? "0" : "") + std::string(1, mark) + digits + ebuf;
+}
+
+// Fw.d when it holds the value in fixed form; empty when it does not.
+std::string Fixed_If_It_Fits(double value, int w, int d, char mark)
+{
+    std::string body = Convert("%.*f", d, std::fabs(value));
     if (d == 0) body += '.';
     size_t dot = body.find('.');
     body[dot] = mark;
     bool neg = std::signbit(value) && value != 0.0;
     std::string s = (neg ? "-" : "") + body;
-    if (w == 0) return s;
-    if ((int)s.size() <= w) return Right(s, w);
+    if (w == 0 || (int)s.size() <= w) return Right(s, w);
     if (body.size() > 1 && body[0] == '0' && body[1] == mark) {
         std::string t = (neg ? "-" : "") + body.substr(1);
         if ((int)t.size() <= w) return Right(t, w);
     }
-    return Stars(w);
+    return "";
+}
+
+// A value that Fw.d or Iw cannot hold: one blank and the exponent form with
+// the most digits that fit in w; empty when not one digit fits.
+std::string E_In_Width(double v, int w, char mark)
+{
+    for (int d = w - 7; d >= 1; --d) {
+        int exp10 = 0;
+        const std::string t = E_Text(v, d, mark, true, exp10);
+        if ((int)t.size() + 1 <= w) return Right(t, w);
+    }
+    return "";
+}
+
+std::string Format_F(double value, int w, int d, char mark)
+{
+    if (w < 0) w = 0;
+    if (!std::isfinite(value)) return Special(value, w);
+    if (d < 0) d = 0;
+    const std::string fixed = Fixed_If_It_Fits(value, w, d, mark);
+    if (!fixed.empty()) return fixed;
+    const std::string e = E_In_Width(value, w, mark);
+    if (!e.empty()) return e;
+    return " " + Fixed_If_It_Fits(value, 0, d, mark);
 }
 
 std::string Format_E(double value, int w, int d, char mark)
 {
+    if (w < 0) w = 0;
     if (!std::isfinite(value)) return Special(value, w);
     if (d < 1) d = 1;
-    std::string digits;
+    const int asked = d;
     int exp10 = 0;
-    double a = std::fabs(value);
-    if (a == 0.0) {
-        digits.assign(d, '0');
-        exp10 = 0;
-    } else {
-        char buf[512];
-        int n = std::snprintf(buf, sizeof buf, "%.*e", d - 1, a);
-        const char* e = std::strchr(buf, 'e');
-        if (n < 0 || n >= (int)sizeof buf || !e) return w > 0 ? Stars(w) : std::string("*");
-        digits.push_back(buf[0]);
-        for (const char* p = buf + 2; p < e; ++p) digits.push_back(*p);
-        exp10 = std::atoi(e + 1) + 1;
-    }
-    char ebuf[16];
-    if (std::abs(exp10) <= 99) std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-    else std::snprintf(ebuf, sizeof ebuf, "%c%03d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-    bool neg = std::signbit(value) && value != 0.0;
-    std::string tail = std::string(1, mark) + digits + ebuf;
-    std::string s = (neg ? "-" : "") + ("0" + tail);
+    std::string s = E_Text(value, d, mark, true, exp10);
+    if (w > 0 && std::abs(exp10) > 99 && d > 1) s = E_Text(value, --d, mark, true, exp10);
     if (w == 0 || (int)s.size() <= w) return Right(s, w);
-    std::string t = (neg ? "-" : "") + tail;
+    std::string t = E_Text(value, d, mark, false, exp10);
     if ((int)t.size() <= w) return Right(t, w);
-    return Stars(w);
+    for (int k = d - 1; k >= 1; --k) {
+        t = E_Text(value, k, mark, true, exp10);
+        if ((int)t.size() <= w) return Right(t, w);
+    }
+    t = E_Text(value, 1, mark, false, exp10);
+    if ((int)t.size() <= w) return Right(t, w);
+    return " " + E_Text(value, asked, mark, true, exp10);
+}
+
+std::string Format_Count(double value, int w, char mark)
+{
+    if (w < 0) w = 0;
+    if (!std::isfinite(value)) return Special(value, w);
+    const double t = std::trunc(value);
+    const std::string s = (t < 0.0 ? "-" : "") + Convert("%.*f", 0, std::fabs(t));
+    if (w == 0 || (int)s.size() <= w) return Right(s, w);
+    const std::string e = E_In_Width(t, w, mark);
+    return e.empty() ? " " + s : e;
 }
 
 } // namespace reference
@@ -120,8 +175,18 @@ int Compare_Real(double v, const std::vector<std::pair<int, int>>& forms, int& r
             const std::string r_new = quirn::Render_Field(quirn::E(v, w, d), mark);
             std::string a_new = "<";
             quirn::Append_Field(a_new, quirn::F(v, w, d), mark);
+            // A count field has no decimals: the first width of the list serves.
+            const bool count = &wd == &forms.front();
+            const std::string c_new = count ? quirn::Render_Field(quirn::I_Count(v, w), mark) : "";
+            const std::string c_ref = count ? reference::Format_Count(v, w, mark) : "";
+            if (f_new.find('*') != std::string::npos || e_new.find('*') != std::string::npos
+                || c_new.find('*') != std::string::npos) {
+                ++bad;
+                if (reported++ < 10) ADD_FAILURE() << "asterisks for " << v << " w " << w << " d " << d;
+            }
             for (const auto& got_want : {std::make_pair(f_new, f_ref), std::make_pair(e_new, e_ref),
-                                         std::make_pair(r_new, e_ref), std::make_pair(a_new, "<" + f_ref)}) {
+                                         std::make_pair(r_new, e_ref), std::make_pair(a_new, "<" + f_ref),
+                                         std::make_pair(c_new, c_ref)}) {
                 if (got_want.first == got_want.second) continue;
                 ++bad;
                 if (reported++ < 10) {
@@ -239,7 +304,7 @@ TEST(NumberFormatReference, IntegersMatchTheReference)
         const int w = width(gen), m = digits(gen);
         const std::string got = quirn::Format_I(v, w, m), want = reference::Format_I(v, w, m);
         const std::string field = quirn::Render_Field(quirn::I(v, w, m), ',');
-        if (got != want || field != want) {
+        if (got != want || field != want || got.find('*') != std::string::npos) {
             if (++bad <= 10) ADD_FAILURE() << v << " w " << w << " m " << m << ": \"" << got << "\" want \"" << want << "\"";
         }
     }

@@ -56,13 +56,15 @@ const Field_Case kWidth12[] = {
     {9.99996e-6, 12, "  0.1000E-04"},
     {999999999.6, 12, "  0.1000E+10"},
     // -1000 needs one column more than six decimals leave: the field
-    // overflows into asterisks after its leading blank
-    {-1000.0, 12, " ***********"},
-    {-999.9999996, 12, " ***********"},
+    // takes its exponent form
+    {-1000.0, 12, " -0.1000E+04"},
+    {-999.9999996, 12, " -0.1000E+04"},
     // beyond the exponent band: infinity as a word, three-digit exponents
+    // with one digit less
     {kInf, 12, "    Infinity"},
     {-kInf, 12, "   -Infinity"},
-    {1.0e200, 12, "  0.1000+201"},
+    {1.0e200, 12, "  0.100E+201"},
+    {-1.0e200, 12, " -0.100E+201"},
 };
 
 // Other widths, derived by hand from the limits 10^(w-3)-1, 10^(9-w), 10^(7-w).
@@ -164,7 +166,7 @@ TEST_F(ReportFields, IntegerFieldRepairsItsWidth)
         {0, 10, "       123"},
         {17, 10, "       123"},
         {-3, 10, "       123"},
-        {1, 1, "*"},
+        {1, 1, " 123"},  // too wide for its field: whole, after one blank
         {3, 3, "123"},
         {16, 16, "             123"},
     };
