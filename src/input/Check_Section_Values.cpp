@@ -241,6 +241,9 @@ std::vector<SectionValue> Option_Values(const PileSectionRecord& r)
         // The tensile strength of the override line is only reported.
         if (!Is_True(r.b_DefaultConcreteFt)) add("concrete tensile strength", r.rd_ConcreteFt, 1.0, Rule::Any);
     }
+    // A negative count of bars placed one by one places none.
+    if (type <= 3 && !Is_True(r.b_RebarCircle) && !Is_True(r.b_RebarRectangular))
+        add_count("number of reinforcing bars", r.i_NumBars, Rule::NonNegative);
     if (type <= 3 && r.i_NumBars > 0) {
         add("yield stress of the reinforcing bars", r.rd_RebarFy);
         add("elastic modulus of the reinforcing bars", r.rd_RebarE);
@@ -369,6 +372,25 @@ bool Bars_Inside(int k, const PileSectionRecord& r)
     return true;
 }
 
+// The bundles of a rectangular layout fill the positions of its grid, one
+// each: with more, the bars beyond the grid would lie at the centre of the
+// section; with fewer, the layout would place bars that the section does
+// not count. Checked once the layout has run, so that its own errors come
+// first.
+bool Bundles_Fill_Grid(int k, const PileSectionRecord& r)
+{
+    if (r.i_SectionType > 3 || !Is_True(r.b_RebarRectangular) || r.i_NumBars <= 0) return true;
+    const long long positions = Rectangular_Layout_Bars(r.i_BarsAlongWidth, r.i_BarsAlongDepth, 1);
+    if (positions < 1 || positions == r.i_NumBundles) return true;
+    return Report_Section_Shape(
+        k, "the rectangular bar layout has " + std::to_string(r.i_NumBundles) + " bundles for the "
+               + std::to_string(positions) + "\n          positions of its grid, " + std::to_string(r.i_BarsAlongWidth)
+               + " across the width and " + std::to_string(r.i_BarsAlongDepth) + " across the depth",
+        "The layout places one bundle at every position on the perimeter of its grid (at\n          "
+        "every position of a grid without interior rows): give as many bundles as positions.",
+        &r.i_NumBundles, &r.i_BarsAlongWidth);
+}
+
 // The user curves of a type-13 section: at least one curve of at least one
 // point, and every point with a bending stiffness above zero (EI given, or
 // moment over curvature), but for a first point at zero moment: a curve that
@@ -464,7 +486,7 @@ bool Check_Section_Shape(int k)
 bool Check_Section_Options(int k)
 {
     const PileSectionRecord& r = PileSectionRecords(k);
-    return Values_Meet_Their_Rules(k, Option_Values(r)) && Bars_Inside(k, r);
+    return Values_Meet_Their_Rules(k, Option_Values(r)) && Bundles_Fill_Grid(k, r) && Bars_Inside(k, r);
 }
 
 } // namespace quirn

@@ -34,16 +34,6 @@ bool Bar_Count_Fits(long long count, const int* given_on, const int* also_on = n
     return false;
 }
 
-// Bars the rectangular layout places: every grid position, or only the
-// perimeter of the grid when it has interior rows and columns, times the
-// bars of one bundle.
-long long Rectangular_Layout_Bars(int nx, int ny, int bars_per_bundle)
-{
-    if (nx < 1 || ny < 1 || bars_per_bundle < 1 || bars_per_bundle > 3) return 0;
-    const long long positions = (nx > 2 && ny > 2) ? 2LL * nx + 2LL * (ny - 2) : static_cast<long long>(nx) * ny;
-    return positions * bars_per_bundle;
-}
-
 // The bar count of a circle or rectangular layout, and every bar's diameter
 // and area from the common bar, with its lines. The positions the layout
 // computes come from no line of their own.
@@ -179,6 +169,13 @@ void Report_Unknown_Layout(int k, const std::string& line)
 }
 
 } // namespace
+
+long long Rectangular_Layout_Bars(int nx, int ny, int bars_per_bundle)
+{
+    if (nx < 1 || ny < 1 || bars_per_bundle < 1 || bars_per_bundle > 3) return 0;
+    const long long positions = (nx > 2 && ny > 2) ? 2LL * nx + 2LL * (ny - 2) : static_cast<long long>(nx) * ny;
+    return positions * bars_per_bundle;
+}
 
 void Forget_Bar_Position_Lines(PileSectionRecord& r)
 {

@@ -62,6 +62,11 @@ bool Read_Section_Text_Line(FText<256>& text);
 bool Set_Section_Switch(const std::string& line, Logical& flag, const char* off_line, const char* on_line,
                         const char* option);
 
+// Bars the rectangular layout places: every grid position, or only the
+// perimeter of the grid when it has interior rows and columns, times the
+// bars of one bundle (0 for a grid or bundle the layout cannot fill).
+long long Rectangular_Layout_Bars(int nx, int ny, int bars_per_bundle);
+
 // Divisors of SI dimensions given in mm, mm2, mm3 and mm4.
 constexpr double kMillimetre = 1.0e3;
 constexpr double kSquareMillimetre = 1.0e6;

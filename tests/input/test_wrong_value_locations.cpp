@@ -103,6 +103,12 @@ std::vector<Wrong_Value> Wrong_Values()
                                       "60000.0\n29000000.0\n10\n1\n3\n4\n8\n1.0\n0.79\n3.0\n0.0\n"
                                       "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
                                       "Do not Adjust Softening of Moment Curvature\n";
+    // The shaft with two bars placed one by one, whose count on line 51 is
+    // negative.
+    const std::string manual = "SECTIONS\n1\n1\n1\n40.0\n0.0\n36.0\n" + kConcrete
+                               + "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000.0\n"
+                                 "29000000.0\n-2\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+                                 "Do not Adjust Softening of Moment Curvature\n";
     auto rect = [&](int n, const std::string& by) { return Line_Replaced(Shaft_With_Section(rectangular), n, by); };
     const std::string beyond = "is outside the range that can be stored.\nSolution: Give from 0 to 300 reinforcing bars";
     const std::string with_curves =
@@ -175,6 +181,22 @@ std::vector<Wrong_Value> Wrong_Values()
           "          It must be greater than zero.\n"}},
         {"RectangularNoBarsAcrossTheDepth", rect(55, "0"), 152, {55},
          {"Problem:  The number of bars across the depth of section 1 is 0.\n"}},
+        // Bundles that do not fill the ten positions on the perimeter of the
+        // grid: two more would lie at the centre, two fewer would leave
+        // bars placed but not counted.
+        {"RectangularMoreBundlesThanPositions", rect(52, "12"), 154, {52, 54},
+         {"Problem:  In section 1 the rectangular bar layout has 12 bundles for the 10\n"
+          "          positions of its grid, 3 across the width and 4 across the depth.\n"}},
+        {"RectangularFewerBundlesThanPositions", rect(52, "8"), 154, {52, 54},
+         {"has 8 bundles for the 10\n"}},
+        // Three across and four along a grid of two bars per bundle: still
+        // ten positions.
+        {"RectangularBundlesOfTwoFillTheGrid", Line_Replaced(rect(52, "9"), 53, "2"), 154, {52, 54},
+         {"has 9 bundles for the 10\n"}},
+        // A negative count of bars placed one by one.
+        {"ManualBarCountNegative", Shaft_With_Section(manual), 152, {51},
+         {"Problem:  The number of reinforcing bars of section 1 is -2.\n"
+          "          It must not be less than zero.\n"}},
         // No strands: on a circle the layout refuses them, on the sides of
         // a square the section analysis finds no steel.
         {"NoStrandsOnACircle", Line_Replaced(Shaft_With_Section(strands_covered), 50, "0"), 242, {50},
