@@ -63,9 +63,18 @@ int Soil_Class_of_Layer(int L, double row_value)
 }
 
 // Strength at an interface from the classes of the upper and lower layer;
-// false for a pair of classes that has no rule.
+// false for a pair of classes that has no rule. A layer with no p-y
+// criterion of its own (frozen soil) has no strength to give: the value is
+// its neighbour's, as next to a cohesionless soil: a clay's or a rock's own
+// value, and none next to any other class.
 bool Interface_Strength(int upper, int lower, double a, double b, double& c)
 {
+    if (upper == CLASS_OTHER || lower == CLASS_OTHER) {
+        c = 0.0;
+        if (upper == CLASS_COHESIVE || upper == CLASS_ROCK) c = a;
+        if (lower == CLASS_COHESIVE || lower == CLASS_ROCK) c = b;
+        return true;
+    }
     switch (upper) {
     case CLASS_COHESIVE:
         switch (lower) {
@@ -156,8 +165,12 @@ void Write_Runtime_Error_30(double z, int upper_class, int lower_class, int L_up
     OutUnit& r = Out(UNIT_REPORT);
     r << Endl << Endl << " ***** Runtime Error No. 30 *****" << Endl << Endl
       << "Please report this error in function fn_c by e-mail to support@quirn-engine.example" << Endl << Endl
-      << "X depth value for f(c) = " << F(z, 6, 2) << " inches = " << F(z / 12.0, 6, 2) << " ft" << Endl
-      << " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)" << Endl
+      << "X depth value for f(c) = " << F(z, 6, 2);
+    if (Is_US_Units())
+        r << " inches = " << F(z / 12.0, 6, 2) << " ft" << Endl;
+    else
+        r << " meters" << Endl;
+    r << " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)" << Endl
       << " Soil type above        = " << I(upper_class) << " = " << Soil_Keyword_of_Layer(L_upper) << Endl
       << " Soil type below        = " << I(lower_class) << " = " << Soil_Keyword_of_Layer(L_lower) << Endl
       << " cohesionless           = " << I(2) << Endl
