@@ -484,6 +484,47 @@ double fn_Avg_Gamma_to_Depth_X(double z)
     return S;
 }
 
+namespace {
+
+// The slope of a profile column on the interval that lies just below z: the
+// first interval of rows J-1, J whose lower row lies deeper than z (beyond
+// the depth tolerance); 0 below the profile or on an interval without
+// thickness. value receives the column's value at z on that interval.
+double Slope_Below(const FArray<double, kMaxSoilRows>& X, const FArray<double, kMaxSoilRows>& V, int n, double z,
+                   double& value)
+{
+    value = 0.0;
+    for (int J = 2; J <= n; ++J) {
+        if (!Depth_Is_Below(X(J), z)) continue;
+        const double dx = X(J) - X(J - 1);
+        if (!(dx > 0.0)) return 0.0;
+        const double slope = (V(J) - V(J - 1)) / dx;
+        value = V(J - 1) + slope * (z - X(J - 1));
+        return slope;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+double fn_c_Rate_Below(double z)
+{
+    const auto& T = SoilLayerTable;
+    double c = 0.0;
+    return Slope_Below(T.XSoilPoint, T.SoilCu, Rows_In_Use(T.i_Num_Soil_Points), z, c);
+}
+
+double fn_Avg_Gamma_Rate_Below(double z)
+{
+    const auto& T = SoilLayerTable;
+    const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
+    if (!Depth_Is_Below(z, PileSolutionScalars.rd_Ground_Surface_Depth)) return 0.0;
+    // d/dz of (integral of gamma to z) / zg = (gamma just below z - average) / zg.
+    double gamma = 0.0;
+    Slope_Below(T.XGammaPoint, T.SoilGamma, Rows_In_Use(T.i_Num_Gamma_Points), z, gamma);
+    return (gamma - fn_Avg_Gamma_to_Depth_X(z)) / zg;
+}
+
 double fn_Depth_On_Soil_Boundary(double z)
 {
     const auto& T = SoilLayerTable;
