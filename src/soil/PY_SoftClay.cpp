@@ -14,6 +14,7 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "soil/Limit_Warnings.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -187,7 +188,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             if (!at_interface) {
                 if (us && Above_Limit(c, kStrength1250Psf.us)) Record_Warning(-3041);
                 if (!us && AnalysisControl.IUNITS == kUnitsSI && Above_Limit(c, kStrength1250Psf.si))
-                    Record_Warning(-3042);
+                    Record_Limit_Warning(3042, c);
             }
             // A negative strength is refused at the first point too.
             if (c < 1.0e-10 && (i != top || c < 0.0)) {

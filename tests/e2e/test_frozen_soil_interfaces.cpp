@@ -120,8 +120,11 @@ TEST_P(FrozenSoilInterface, RunsToItsEndWithoutRuntimeError30InBothUnitSystems)
         // The curve on the top of the frozen soil is the frozen soil's: none;
         // the others are printed.
         for (double d : f.curves) {
-            if (d == f.frozen_top) EXPECT_LT(Curve_At(*r, d), 0) << d;
-            else EXPECT_GE(Curve_At(*r, d), 0) << d;
+            if (d == f.frozen_top) {
+                EXPECT_LT(Curve_At(*r, d), 0) << d;
+            } else {
+                EXPECT_GE(Curve_At(*r, d), 0) << d;
+            }
         }
         EXPECT_FALSE(Text_Shows_Non_Finite_Value(r->report));
     }
