@@ -431,8 +431,8 @@ void Compute_PY_Sand(int& L)
             PY_Value_Line("K0                         ", F(K0, 12, 3));
             PY_Value_Line("Pst                        ", F(pst, 12, 3), PY_Word_Line_Load());
             PY_Value_Line("Psd                        ", F(psd, 12, 3), PY_Word_Line_Load());
-            PY_Value_Line(shallow_controls ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)   ", F(ps, 12, 3),
-                          PY_Word_Line_Load());
+            PY_Value_Line(shallow_controls ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)   ",
+                          F(ps, 12, 3), PY_Word_Line_Load());
             PY_Value_Line(cyclic ? "A (cyclic)       " : "A (static)       ", F(A, 12, 4));
             PY_Value_Line(cyclic ? "B (cyclic)       " : "B (static)       ", F(B, 12, 4));
             const std::string lw = PY_Word_Line_Load(), dw = PY_Word_Length();
