@@ -221,4 +221,30 @@ std::vector<Limit_Message> Messages()
 INSTANTIATE_TEST_SUITE_P(Messages, LimitPrintedAsApplied, ::testing::ValuesIn(Messages()),
                          [](const ::testing::TestParamInfo<Limit_Message>& info) { return info.param.name; });
 
+// The hybrid liquefied-sand curve deeper than the 6 m (19.685 ft) of its
+// tests: in US customary input the note names the limit in feet with the
+// three decimals of the printed depth below the ground surface (in the top
+// layer the normalized depth is that depth), which it exceeds.
+TEST(LimitPrintedAsApplied, LiquefiedSandDepthNoteTellsTheDepthFromTheLimit)
+{
+    const std::string soil = "1\n9 0.0 50.0\n60.0 10.0 0.0 0.0\n60.0 10.0 0.0 0.0\n";
+    const std::string note = "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth \nof ";
+    for (const char* depth : {"19.686", "21.0"}) {
+        SCOPED_TRACE(depth);
+        const Example_Run r = Run_Input_Text(Limit_Pile_Input(true, soil, depth));
+        const size_t line = r.report.find("Depth of p-y curve below ground surface");
+        ASSERT_NE(line, std::string::npos) << r.msgs;
+        const Figure D = Figure_After(r.report, "= ", line);
+        ASSERT_TRUE(D.found);
+        const size_t at = r.report.find(note);
+        ASSERT_NE(at, std::string::npos);
+        const Figure L = Figure_After(r.report, note, at);
+        ASSERT_TRUE(L.found);
+        EXPECT_LE(std::fabs(L.value - 6.0 / 0.3048), 0.5000001 * std::pow(10.0, -L.decimals)) << L.value;
+        EXPECT_GT(D.value, L.value);
+    }
+    const Example_Run r = Run_Input_Text(Limit_Pile_Input(true, soil, "19.68"));
+    EXPECT_EQ(r.report.find(note), std::string::npos);
+}
+
 } // namespace
