@@ -76,10 +76,12 @@ UnitWeightRange Find_Unit_Weight_Range(bool rock)
     return r;
 }
 
-void Write_Extreme_Line(const char* which, int layer, double value, const char* unit)
+// The line of the smallest or largest unit weight, printed with the decimals
+// that tell it from the limit it lies beyond.
+void Write_Extreme_Line(const char* which, int layer, double value, int decimals, const char* unit)
 {
     Out(UNIT_REPORT) << "The " << which << " input value, in layer " << I(layer, 3) << ", for effective unit weight = "
-                     << F(value, 0, 2) << unit << Endl << Endl;
+                     << F(value, 0, decimals) << unit << Endl << Endl;
 }
 
 void Check_One_Class(bool rock)
@@ -91,12 +93,18 @@ void Check_One_Class(bool rock)
     const int units = AnalysisControl.IUNITS;
     const char* heading = "**** Warning - Possible Input Data Error ****";
     // The limits of plausible unit weights, in pcf and converted exactly to
-    // kN/m3 (the SI texts print them rounded).
+    // kN/m3.
     const Unit_Pair lo_limit = From_US(rock ? 50.0 : 20.0, kKNm3PerPcf);
     const Unit_Pair hi_limit = From_US(rock ? 150.0 : 140.0, kKNm3PerPcf);
     // A value on a limit counts as outside.
     const bool us = units == 1;
     const bool low = At_Or_Below_Limit(r.min, lo_limit.In(us)), high = At_Or_Above_Limit(r.max, hi_limit.In(us));
+    // The texts print the limits applied: the round figures in pcf, their
+    // exact conversions in kN/m3 with three decimals; a value beyond a limit
+    // and that limit are printed with the decimals that tell them apart (at
+    // least two for the value).
+    const int lo_decimals = Decimals_To_Tell_Apart(lo_limit.In(us), r.min, us ? 2 : 3);
+    const int hi_decimals = Decimals_To_Tell_Apart(hi_limit.In(us), r.max, us ? 2 : 3);
 
     if (units == 1) {
         if (!(low || high)) return;
@@ -107,12 +115,13 @@ void Check_One_Class(bool rock)
         msg << "This data may be erroneous. Please check your data." << Endl << Endl;
         rpt << Endl << heading << Endl << Endl << values << Endl;
         rpt << (rock ? "50 pcf to 150 pcf." : "20 pcf to 140 pcf.") << Endl << Endl;
-        if (low) Write_Extreme_Line("minimum", r.min_layer, r.min, " pcf");
-        if (high) Write_Extreme_Line("maximum", r.max_layer, r.max, " pcf");
+        if (low) Write_Extreme_Line("minimum", r.min_layer, r.min, lo_decimals, " pcf");
+        if (high) Write_Extreme_Line("maximum", r.max_layer, r.max, hi_decimals, " pcf");
         rpt << "This data may be erroneous. Please check your data." << Endl << Endl;
     } else if (units == 2) {
         if (!(low || high)) return;
-        const char* limits = rock ? "7.9 kN/m3 to 23.6 kN/m3." : "3.15 kN/m3 to 22 kN/m3.";
+        const std::string limits = Format_F(lo_limit.si, 0, low ? lo_decimals : 3, rpt.mark()) + " kN/m3 to " +
+                                   Format_F(hi_limit.si, 0, high ? hi_decimals : 3, rpt.mark()) + " kN/m3.";
         const char* rock_line = "Values entered for effective unit weight of rock were outside the limits of ";
         msg << Endl << heading << Endl << Endl;
         msg << (rock ? rock_line : "Values entered for effective unit weight of soil were outside the limits of ")
@@ -124,8 +133,8 @@ void Check_One_Class(bool rock)
             << Endl;
         rpt << limits << Endl;
         rpt << "The input data may be erroneous. Please check your data." << Endl << Endl;
-        if (low) Write_Extreme_Line("minimum", r.min_layer, r.min, " kN/m3");
-        if (high) Write_Extreme_Line("maximum", r.max_layer, r.max, " kN/m3");
+        if (low) Write_Extreme_Line("minimum", r.min_layer, r.min, lo_decimals, " kN/m3");
+        if (high) Write_Extreme_Line("maximum", r.max_layer, r.max, hi_decimals, " kN/m3");
     } else if (units == 3) {
         for (OutUnit* u : {&msg, &rpt}) {
             *u << Endl << "**** Warning ****" << Endl << Endl;

@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "report/Number_Format.h"
 
 namespace quirn {
 
@@ -44,6 +47,18 @@ inline bool At_Or_Above_Limit(double v, double limit, double scale = 0.0)
 inline bool At_Or_Below_Limit(double v, double limit, double scale = 0.0)
 {
     return v <= limit + Limit_Slack(limit, scale);
+}
+
+// The fewest decimals, from min_decimals up, with which a value beyond a
+// limit (not on it) and the limit print as different figures in fixed form,
+// so that a message tells the two apart (rounding keeps their order); a
+// value on the limit takes min_decimals. At most 15.
+inline int Decimals_To_Tell_Apart(double limit, double value, int min_decimals)
+{
+    if (!Above_Limit(value, limit) && !Below_Limit(value, limit)) return min_decimals;
+    for (int d = min_decimals; d < 15; ++d)
+        if (Format_F(limit, 0, d) != Format_F(value, 0, d)) return d;
+    return 15;
 }
 
 } // namespace quirn

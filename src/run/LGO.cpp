@@ -315,6 +315,9 @@ static bool Run_Lateral_Analysis(double& t1, bool& t1_set, int& solved)
     Compute_Layering_Correction();
 
     PYCurveState.PrintPYCurves = saved_print_py;
+    // An error found by the layering correction ends the run here, as it
+    // said it would: the load cases clear the status as they start.
+    if (RunState.i_Error_Code > 0) return false;
     if (PYCurveState.PrintPYCurves == 0) {
         Out(UNIT_PLOT) << "    0" << Tab(105) << "Line 6 : number of output p-y curves" << Endl;
     } else {

@@ -9,6 +9,7 @@
 #include "report/Number_Format.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
+#include "soil/Limit_Warnings.h"
 
 namespace quirn {
 
@@ -18,7 +19,8 @@ constexpr int kMaxTextLines = 11;
 
 // One warning text: its number, the printed-once flag that belongs to it and
 // its report lines in order ("" an empty line; trailing blanks are part of
-// the text), ended by nullptr.
+// the text; "{1}" and "{2}" stand for the limits in kPa that a strength
+// warning applied), ended by nullptr.
 struct Warning_Text {
     int number;
     int flag;
@@ -60,8 +62,8 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "This warning is for an input value for uniaxial compressive strength that ",
         "has been specified for a soil defined using the vuggy limestone criteria.",
-        "The input value is outside of the range of 1,000 to 2,500 psi ",
-        "(6,895 to 17,237 kPa) which were used in actual field tests",
+        "The input value is outside of the range of 1000 to 2500 psi ",
+        "({1} to {2} kPa) which were used in actual field tests",
         "on which this theory is based. Higher or lower values may be applicable",
         "but the user is warned about the theoretical and testing limitations.",
         "",
@@ -160,7 +162,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "**** Warning ****",
         "",
         "An unreasonable input value for shear strength has been specified for a soil",
-        "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ",
+        "defined using the soft clay criteria. The input value is greater than {1} kPa. ",
         "Please check your input data for correctness.",
         "",
         nullptr}},
@@ -189,7 +191,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for shear strength has been specified for a layer.",
         "defined using the stiff clay with free water criteria. The input value is ",
-        "less than 23.94kPa. Please check your input data for correctness.",
+        "less than {1}kPa. Please check your input data for correctness.",
         "",
         nullptr}},
     {3054, 11, {
@@ -198,7 +200,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for shear strength has been specified for a layer. ",
         "defined using the stiff clay with free water criteria. The input value is ",
-        "greater than 383.04 kPa. Please check your input data for correctness.",
+        "greater than {1} kPa. Please check your input data for correctness.",
         "",
         nullptr}},
     {3061, 12, {
@@ -225,7 +227,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for shear strength has been specified for a layer.",
         "defined using the stiff clay without free water criteria. The input value is ",
-        "less than 23.94 kPa. Please check your input data for correctness.",
+        "less than {1} kPa. Please check your input data for correctness.",
         "",
         nullptr}},
     {3064, 15, {
@@ -234,7 +236,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for shear strength has been specified for a layer.",
         "defined using the stiff clay without free water criteria. The input value is ",
-        "greater than 383.04 kPa. Please check your input data for correctness.",
+        "greater than {1} kPa. Please check your input data for correctness.",
         "",
         nullptr}},
     {3071, 20, {
@@ -261,7 +263,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for unconfined compressive strength has been ",
         "specified for a soil defined using the weak rock criteria. The input value",
-        "is less than 689.5 kPa. Please check your input data for correctness.",
+        "is less than {1} kPa. Please check your input data for correctness.",
         "",
         nullptr}},
     {3074, 23, {
@@ -270,7 +272,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for unconfined compressive strength has been",
         "specified for a soil defined using the weak rock criteria. The input value",
-        "is greater than 3447.5 kPa. Please check your input data for correctness.",
+        "is greater than {1} kPa. Please check your input data for correctness.",
         "",
         nullptr}},
     {3120, 52, {
@@ -308,7 +310,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for shear strength has been specified for a layer.",
         "defined using the stiff clay without free water criteria using k.",
-        "The input value is greater than 8,000 psf.",
+        "The input value is greater than 8000 psf.",
         "Please check your input data for correctness.",
         "",
         nullptr}},
@@ -318,7 +320,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for shear strength has been specified for a layer.",
         "defined using the stiff clay without free water criteria using k.",
-        "The input value is less than 23.94 kPa.",
+        "The input value is less than {1} kPa.",
         "Please check your input data for correctness.",
         "",
         nullptr}},
@@ -328,7 +330,7 @@ constexpr Warning_Text kWarningTexts[] = {
         "",
         "An unreasonable input value for shear strength has been specified for a layer.",
         "defined using the stiff clay without free water criteria using k.",
-        "The input value is greater than 383.04 kPa.",
+        "The input value is greater than {1} kPa.",
         "Please check your input data for correctness.",
         "",
         nullptr}},
@@ -355,6 +357,20 @@ void Write_Unused_Option_Lines()
         rpt << "  Line " << I(u.i_Unused_Option_Line_Number(k)) << ": " << u.c_Unused_Option_Line(k).trimmed() << Endl;
     if (n > kept) rpt << "  and " << I(n - kept) << " more lines" << Endl;
     rpt << Endl;
+}
+
+// A line of the text of warning `number`, with the limits it names in
+// place of their markers.
+std::string Warning_Line(int number, const char* line)
+{
+    std::string text = line;
+    for (int k : {1, 2}) {
+        const std::string marker = "{" + std::to_string(k) + "}";
+        const size_t at = text.find(marker);
+        if (at != std::string::npos)
+            text.replace(at, marker.size(), fn_Limit_Warning_Figure(number, k, Out(UNIT_REPORT).mark()));
+    }
+    return text;
 }
 
 const Warning_Text* fn_Find_Warning_Text(int number)
@@ -399,7 +415,7 @@ void Write_Warning_Summary()
         const Warning_Text* text = fn_Find_Warning_Text(k);
         if (!text) continue;  // a number without a text gets its count line alone
         if (!Is_True(reg.b_Warning_Printed(text->flag))) {
-            for (int n = 0; n < kMaxTextLines && text->lines[n]; ++n) rpt << text->lines[n] << Endl;
+            for (int n = 0; n < kMaxTextLines && text->lines[n]; ++n) rpt << Warning_Line(k, text->lines[n]) << Endl;
             if (k == 3120) Write_Unused_Option_Lines();
         }
         reg.b_Warning_Printed(text->flag) = kTrue;

@@ -289,8 +289,10 @@ double fn_HB_qu_at_Depth_X(double& depth)
     if (A == COHESIVE && B == ROCK) return (2.0 * T.SoilCu(J) + Rock_Strength(K + 1, J + 1)) * 0.5;
     if (A == ROCK && B == COHESIVE) return (2.0 * T.SoilCu(J + 1) + Rock_Strength(K, J)) * 0.5;
     if (A == ROCK && B == ROCK) return (Rock_Strength(K, J) + Rock_Strength(K + 1, J + 1)) * 0.5;
-    if ((A == COHESIONLESS || A == USER_CURVE || A == ELASTIC) && B == ROCK) return Rock_Strength(K + 1, J + 1);
-    if (A == ROCK && (B == COHESIONLESS || B == USER_CURVE || B == ELASTIC)) return Rock_Strength(K, J);
+    // Next to a soil without cohesion, user curves, an elastic subgrade or a
+    // layer with no p-y criterion of its own (frozen soil): the rock's own.
+    if (A != COHESIVE && A != ROCK && B == ROCK) return Rock_Strength(K + 1, J + 1);
+    if (A == ROCK && B != COHESIVE && B != ROCK) return Rock_Strength(K, J);
     Write_Runtime_Error_30(d, A, B, J, at_tip);
     return 0.0;
 }

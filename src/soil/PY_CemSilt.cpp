@@ -190,10 +190,11 @@ bool Choose_Type(CemSiltPoint& s, double kx, double Pu, double Pm)
 // the top layer), so Yur tends to the ratio of their rates, Pu_rate / k.
 // With cohesion, Pm keeps the cohesion part: the straight piece from
 // (ym, Pm) falls to Pu = 0 at yu, where the ever flatter initial line meets
-// it, so Ymu tends to yu. Without cohesion Pm = 1.5 Pu,phi grows in
-// proportion to the depth too, and every shape value is that of the rates.
-// ps_rate is the rate of the friction part; false when no shape fits.
-bool Shape_At_Ground_Surface(CemSiltPoint& s, double ps_rate)
+// it, so Ymu tends to yu. Without cohesion at the surface Pm = 1.5 Pu,phi +
+// Pu,c grows in proportion to the depth too (the cohesion with it), and
+// every shape value is that of the rates. ps_rate and puc_rate are the rates
+// of the friction and cohesion parts; false when no shape fits.
+bool Shape_At_Ground_Surface(CemSiltPoint& s, double ps_rate, double puc_rate)
 {
     const double Pu_rate = s.A * ps_rate;
     if (s.pu_c > 0.0) {
@@ -203,7 +204,7 @@ bool Shape_At_Ground_Surface(CemSiltPoint& s, double ps_rate)
         s.type = s.Yur < s.yu ? 2 : 3;
         return true;
     }
-    const double Pm_rate = 1.5 * ps_rate;
+    const double Pm_rate = 1.5 * ps_rate + puc_rate;
     Shape_Values(s, s.k, Pu_rate, Pm_rate);
     if (!Choose_Type(s, s.k, Pu_rate, Pm_rate)) return false;
     // The resistances themselves are zero.
@@ -211,6 +212,29 @@ bool Shape_At_Ground_Surface(CemSiltPoint& s, double ps_rate)
     s.S = 0.0;
     s.Pmu = 0.0;
     return true;
+}
+
+// The curve at a point below the ground surface where both parts are zero:
+// the top of a layer without cohesion under layers that add no overburden.
+// The initial slope kx stays, while the friction and cohesion parts grow from
+// zero in proportion to the distance below the point (ps_rate, puc_rate):
+// the curves just below are of type 1 whose straight start, parabola factor
+// S and slope m shrink to zero, with the exponent n = Pm / (|m| ym) of the
+// rates. The limit is that type 1 curve of no resistance.
+void Shape_Without_Resistance(CemSiltPoint& s, double ps_rate, double puc_rate)
+{
+    double Pu_rate = s.A * ps_rate, Pm_rate = 1.5 * ps_rate + puc_rate;
+    if (Pm_rate <= 0.0) {
+        // Neither part grows at first order: the friction part's shape.
+        Pu_rate = s.A;
+        Pm_rate = 1.5;
+    }
+    Shape_Values(s, s.kx, Pu_rate, Pm_rate);
+    s.m = 0.0;
+    s.S = 0.0;
+    s.yk = 0.0;
+    s.Pmu = 0.0;
+    s.type = 1;
 }
 
 // The rows of the report block from the layer number to "Pu = A Pu,phi";
@@ -385,6 +409,8 @@ void Compute_PY_CemSilt(int& L)
             const double flow = K0 * tphi * std::pow(tbe, 4) + Ka0 * (std::pow(tbe, 8) - 1.0);
             const double psd = s.gamma * s.b * s.zb * flow;
             double ps_rate = s.gamma * s.b * flow;
+            // The friction part over gamma' (its rate per unit of gamma').
+            double ps_rate_bracket = s.b * s.zb * flow;
             s.ps = psd;
             if (wedge) {
                 const double bracket = (s.zeq * G * tal * tbe + s.b) * G * tbe / tbm - Ka * s.b +
@@ -393,19 +419,21 @@ void Compute_PY_CemSilt(int& L)
                 const double pst = s.gamma * s.zb * bracket;
                 if (pst < psd) s.ps = pst;
                 if (s.gamma * bracket < ps_rate) ps_rate = s.gamma * bracket;
+                if (s.zb * bracket < ps_rate_bracket) ps_rate_bracket = s.zb * bracket;
             }
             // 13. Cohesion part; none without cohesion (a point at the layer top).
+            // The sloping-ground factor; a direction value or slope exactly
+            // at the limit takes none.
+            double Fc = 1.0;
+            const bool sloped_cohesion = t > 1.0e-20 && sdir != 1.0e-20 && s.theta != 1.0e-20;
+            if (sloped_cohesion) {
+                const bool same = (sdir > 1.0e-20) == (s.theta > 1.0e-20);
+                Fc = same ? 1.0 / (1.0 + std::tan(t)) : 0.7071067811865476 * std::cos(t) / std::cos(t + 0.25 * kPi);
+            }
             s.pu_c = 0.0;
             if (s.c > 0.0) {
                 double Np = 3.0 + PYCurveState.rd_SoftClayJ * s.zeq / s.b + s.gamma * s.zb / s.c;
-                if (t > 1.0e-20) {
-                    // A direction value or slope exactly at the limit takes no factor.
-                    if (sdir != 1.0e-20 && s.theta != 1.0e-20) {
-                        const bool same = (sdir > 1.0e-20) == (s.theta > 1.0e-20);
-                        Np *= same ? 1.0 / (1.0 + std::tan(t))
-                                   : 0.7071067811865476 * std::cos(t) / std::cos(t + 0.25 * kPi);
-                    }
-                }
+                if (sloped_cohesion) Np *= Fc;
                 s.pu_c = s.c * s.b * Np;
                 if (9.0 * s.c * s.b < s.pu_c) s.pu_c = 9.0 * s.c * s.b;
             }
@@ -415,9 +443,28 @@ void Compute_PY_CemSilt(int& L)
             s.Pu = s.A * s.ps;
             s.Pm = 1.5 * s.ps + s.pu_c;
             s.Pmu = 0.0;
-            bool shaped;
+            // Where the cohesion starts from zero, the rates of growth with
+            // depth just below the point of the cohesion part c b Np = c b
+            // (3 + J zeq / b) + gamma' zb b (at most 9 c b), and, below the
+            // ground surface where no overburden lies above, of the friction
+            // part (its bracket times the rate of gamma').
+            bool shaped = true;
             if (s.kx == 0.0 && s.Pu == 0.0 && s.zb == 0.0) {
-                shaped = Shape_At_Ground_Surface(s, ps_rate);
+                double puc_rate = 0.0;
+                if (s.c == 0.0) {
+                    // At the surface zb = zeq = 0 and gamma' stays.
+                    const double c_rate = fn_c_Rate_Below(s.z);
+                    puc_rate = std::fmin(Fc * (3.0 * c_rate + s.gamma) * s.b, 9.0 * c_rate * s.b);
+                }
+                shaped = Shape_At_Ground_Surface(s, ps_rate, puc_rate);
+            } else if (s.kx > 0.0 && s.Pu == 0.0 && s.Pm == 0.0 && s.zb > 0.0) {
+                const double gamma_rate = fn_Avg_Gamma_Rate_Below(s.z), c_rate = fn_c_Rate_Below(s.z);
+                if (RunState.i_Error_Code > 0) return;
+                const double puc_rate =
+                    std::fmin(Fc * (c_rate * s.b * (3.0 + PYCurveState.rd_SoftClayJ * s.zeq / s.b) +
+                                    gamma_rate * s.zb * s.b),
+                              9.0 * c_rate * s.b);
+                Shape_Without_Resistance(s, gamma_rate * ps_rate_bracket, puc_rate);
             } else {
                 Shape_Values(s, s.kx, s.Pu, s.Pm);
                 shaped = Choose_Type(s, s.kx, s.Pu, s.Pm);

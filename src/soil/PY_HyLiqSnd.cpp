@@ -290,7 +290,7 @@ void Compute_PY_HyLiqSnd(int& L)
         }
         if (Above_Limit(s.r.zn, 6.0)) {
             rpt << "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth " << Endl
-                << (us ? "of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)"
+                << (us ? "of 19.685 feet (6.0 meters) recommended by Rollins, et al. (2005)"
                        : "of 6.0 meters recommended by Rollins, et al. (2005)")
                 << Endl << Endl;
         }

@@ -31,13 +31,18 @@ constexpr double kCyclicDegradation = 0.24;
 const double kPointMultiples[17] = {0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0,
                                     6.0, 8.0, 12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
 
+// The largest number of cycles accepted (the model holds for 1 to 10).
+constexpr double kMaxCycles = 10.1;
+
 void Write_Input_Error_70(int L, double N)
 {
+    // The number and the limit it exceeds, with the decimals that tell them apart.
+    const int d = Decimals_To_Tell_Apart(kMaxCycles, std::fabs(N), 1);
     Out(UNIT_REPORT) << Endl << Endl << "**** Input Data Error No. 70 ****" << Endl << Endl
                      << "Problem: Soil layer " << I(L)
-                     << " is a loess and the input value for the number of cycles of loading = " << F(N, 12, 1) << Endl
-                     << "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. "
-                     << Endl
+                     << " is a loess and the input value for the number of cycles of loading = " << F(N, 12, d) << Endl
+                     << "This value is greater than " << F(kMaxCycles, 0, d)
+                     << ". The soil model for loess is valid only for 1 to 10 cycles of loading. " << Endl
                      << "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10."
                      << Endl << Endl;
     Record_Fatal_Error("INP00070", 170);
@@ -65,7 +70,7 @@ void Compute_PY_KSLoess(int& L)
     const bool us = PY_US_Units();
     const double N = PileSolutionScalars.rd_NumberOfCycles;
 
-    if (Above_Limit(std::fabs(N), 10.1)) {
+    if (Above_Limit(std::fabs(N), kMaxCycles)) {
         Point_Input_Error_At(&PileSolutionScalars.rd_NumberOfCycles);
         Write_Input_Error_70(L, N);
         return;

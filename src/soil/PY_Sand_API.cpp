@@ -86,10 +86,11 @@ void Write_Input_Error_2(int L, double phi_deg)
 }
 
 // The API sand curve p(y) = A pu tanh(k z y / (A pu)); no resistance at the
-// ground surface.
+// ground surface, nor where pu is zero (the limit of A pu tanh(...), which
+// never exceeds A pu, as pu goes to 0).
 double API_Sand_P(double A, double pu, double ki, double zg, double y)
 {
-    return zg >= 1.0e-10 ? A * pu * std::tanh(ki * y / (A * pu)) : 0.0;
+    return zg >= 1.0e-10 && pu != 0.0 ? A * pu * std::tanh(ki * y / (A * pu)) : 0.0;
 }
 
 // Kept terms of a node (PY_Node_Terms.h): the multipliers, A, pu and k z, and
@@ -216,12 +217,20 @@ void Compute_PY_APISand(int& L)
                 C3 = std::pow(tbe, 6) + K0 * tphi * std::pow(tbe, 4) - Kx;
             };
             double C1, C2, C3, pus, pud;
+            // Both resistances are the unit weight times a depth times a
+            // bracket; where they are zero the brackets decide which one
+            // controls next to the point (their rates of growth with depth at
+            // the ground surface).
+            double shallow_term, deep_term;
+            bool flow_only = false;
             const double theta = PYCurveState.EffectiveSlope;
             const double t = std::fabs(theta);
             if (t <= 1.0e-10) {
                 coefficients(Ka, C1, C2, C3);
                 pus = (C1 * zeq + C2 * b) * gamma * zeq;
                 pud = C3 * b * gamma * zg;
+                shallow_term = C1 * zeq + C2 * b;
+                deep_term = C3 * b;
             } else {
                 const double ct = std::cos(t);
                 if (ct * ct - std::cos(phi) * std::cos(phi) < 1.0e-10) {
@@ -235,7 +244,7 @@ void Compute_PY_APISand(int& L)
                 const double tbm = std::tan(beta - phi);
                 const double first = K0 * zeq * tphi * sbe / (std::cos(alpha) * tbm);
                 const double third = K0 * zeq * tbe * (tphi * sbe - tal);
-                double pst = gamma * zeq * (first + (b + zeq * tal * tbe) * tbe / tbm + third - Kas * b);
+                double wedge = first + (b + zeq * tal * tbe) * tbe / tbm + third - Kas * b;
                 // Slope factor by the direction of movement against the slope;
                 // a direction value within 1e-14 of zero counts as positive.
                 const double tb = std::tan(t) * tbe;
@@ -255,13 +264,27 @@ void Compute_PY_APISand(int& L)
                         const double G = (1.0 + tb) / F;
                         second = (b * G + zeq * tal * tbe) * tbe / tbm;
                     }
-                    pst = gamma * zeq * (H * first + second - Kas * b + H * third);
+                    wedge = H * first + second - Kas * b + H * third;
                 }
-                pud = b * gamma * zg * (K0 * tphi * std::pow(tbe, 4) + Ka * (std::pow(tbe, 8) - 1.0));
-                if (F <= 1.0e-10) pst = pud;
+                double pst = gamma * zeq * wedge;
+                const double flow = K0 * tphi * std::pow(tbe, 4) + Ka * (std::pow(tbe, 8) - 1.0);
+                pud = b * gamma * zg * flow;
+                shallow_term = wedge;
+                deep_term = b * flow;
+                if (F <= 1.0e-10) {
+                    pst = pud;
+                    flow_only = true;
+                }
                 pus = pst;
             }
-            const bool deep = pud < pus;
+            // Where both are zero: the wedge term zeq shallow_term against the
+            // flow term zg deep_term, or at the ground surface their rates.
+            if (zg > 0.0) {
+                shallow_term *= zeq;
+                deep_term *= zg;
+            }
+            if (flow_only) shallow_term = deep_term;
+            const bool deep = pud == pus && pus == 0.0 ? deep_term < shallow_term : pud < pus;
             const double pu = deep ? pud : pus;
             if (k == 0.0) {
                 int units = AnalysisControl.IUNITS;
@@ -330,7 +353,13 @@ void Compute_PY_APISand(int& L)
             int units = AnalysisControl.IUNITS;
             Write_PY_Table_Heading(units);
             PY_Plot_Line7(i, d, true, "API sand");
+            // The deflections of the printed points reach 2 pi A pu / (k z);
+            // at the ground surface, where pu and k z are both zero, the limit
+            // of the ratio: the rates of growth of pu (gamma times the
+            // controlling bracket) and of k z (k).
             double dy = ki != 0.0 ? (kPi / 8.0) * A * pu / ki : (us ? 0.05 : 0.00127);
+            if (ki == 0.0 && pu == 0.0 && zg == 0.0 && k > 0.0 && gamma > 0.0)
+                dy = (kPi / 8.0) * A * gamma * (deep ? deep_term : shallow_term) / k;
             dy *= PY_Stretch_Factor(i, 16.0 * dy);
             for (int kp = 1; kp <= 17; ++kp) {
                 const double y = (kp - 1) * dy;

@@ -172,6 +172,33 @@ ReeseSandCurve Kept_Curve(const PYNodeTermEntry& e)
     return s;
 }
 
+// The limit of the curves just below a point where the sand has no
+// resistance: pu = A ps and pm = B ps are zero there, as they are where the
+// layers above add no overburden, and at the ground surface, where the
+// initial slope k zg is zero too. Near such a point ps grows in proportion to
+// the unit weight or the depth, so the parabola's exponent n = pm / (m ym) =
+// B (yu - ym) / ((A - B) ym) does not depend on it. Below the ground surface
+// the parabola then shrinks to the origin (C and yk tend to 0); at the
+// ground surface k zg shrinks with ps, and the shape is that of the curve of
+// their rates of growth with depth: ps_rate and k. Returns that curve (the
+// resistances of a rate curve are per unit depth).
+ReeseSandCurve Reese_Sand_Limit_Shape(const ReeseSandCurve& s, double A, double B, double k, double ps_rate)
+{
+    ReeseSandCurve r = s;
+    r.n = B * (s.yu - s.ymp) / ((A - B) * s.ymp);
+    r.C = r.yk = r.pk = 0.0;
+    if (s.ki == 0.0 && k > 0.0 && ps_rate > 0.0) {
+        r.pu = A * ps_rate;
+        r.pmp = B * ps_rate;
+        r.ki = k;
+        r.m = (r.pu - r.pmp) / (r.yu - r.ymp);
+        r.C = r.pmp / std::pow(r.ymp, 1.0 / r.n);
+        r.yk = std::pow(r.C / r.ki, r.n / (r.n - 1.0));
+        r.pk = r.C * std::pow(r.yk, 1.0 / r.n);
+    }
+    return r;
+}
+
 // Deflection of printed point k before the stretch (shape 1, 2 or 3).
 double Printed_Y(int k, int shape, const ReeseSandCurve& s)
 {
@@ -302,7 +329,11 @@ void Compute_PY_Sand(int& L)
             const double tbm = std::tan(beta - phi);
             const double first = K0 * zeq * tphi * sbe / (std::cos(alpha) * tbm);
             const double third = K0 * zeq * tbe * (tphi * sbe - tal);
-            double pst = gamma * zeq * (first + (b + zeq * tal * tbe) * tbe / tbm + third - Kas * b);
+            // Both resistances are the unit weight times a depth times a
+            // bracket: the wedge pst = gamma zeq wedge, the flow psd =
+            // gamma zg b flow.
+            double wedge = first + (b + zeq * tal * tbe) * tbe / tbm + third - Kas * b;
+            double pst = gamma * zeq * wedge;
             double Fs = 1.0;
             if (t > 1.0e-15) {
                 const double tb = std::tan(t) * tbe;
@@ -319,12 +350,23 @@ void Compute_PY_Sand(int& L)
                         H = 1.0 + 3.0 * tb / (Fs * (1.0 + tb));
                         G = (1.0 + tb) / Fs;
                     }
-                    pst = gamma * zeq * ((b + zeq * tal * tbe * G) * G * tbe / tbm - Kas * b + H * first + H * third);
+                    wedge = (b + zeq * tal * tbe * G) * G * tbe / tbm - Kas * b + H * first + H * third;
+                    pst = gamma * zeq * wedge;
                 }
             }
-            const double psd = b * gamma * zg * (Ka * (std::pow(tbe, 8) - 1.0) + K0 * tphi * std::pow(tbe, 4));
-            if (Fs <= 1.0e-10 && t > 1.0e-10) pst = psd;
+            const double flow = Ka * (std::pow(tbe, 8) - 1.0) + K0 * tphi * std::pow(tbe, 4);
+            const double psd = b * gamma * zg * flow;
+            const bool flow_only = Fs <= 1.0e-10 && t > 1.0e-10;
+            if (flow_only) pst = psd;
             const double ps = psd < pst ? psd : pst;
+            // Where the resistances are zero (no overburden above the point,
+            // or the ground surface) the shallow one controls when its bracket
+            // grows more slowly with depth: the wedge term zeq wedge against
+            // b zg flow below the ground surface, their rates wedge and b flow
+            // at it (where zeq = zg = 0).
+            const double shallow_term = flow_only ? b * flow : (zg > 0.0 ? zeq * wedge : wedge);
+            const double deep_term = zg > 0.0 ? b * zg * flow : b * flow;
+            const bool shallow_controls = ps == 0.0 ? deep_term > shallow_term : psd > pst;
 
             ReeseSandCurve s;
             const double A = fn_Coef_at_Depth_Ratio(zeq, b, cyclic ? kA_Cyclic : kA_Static, kRatios);
@@ -335,13 +377,23 @@ void Compute_PY_Sand(int& L)
             s.ymp = b / 60.0;
             s.ki = k * zg;
             s.m = (s.pu - s.pmp) / (s.yu - s.ymp);
-            if (zg == 0.0) {
-                s.n = s.C = s.yk = s.pk = 0.0;
-            } else {
+            // The shape of the curve (n, yk and the printed deflections) is
+            // that of the curve itself, or where it has no resistance that of
+            // its limit from the curves just below.
+            ReeseSandCurve shape_curve = s;
+            if (ps != 0.0) {
                 s.n = s.pmp / (s.m * s.ymp);
                 s.C = s.pmp / std::pow(s.ymp, 1.0 / s.n);
                 s.yk = std::pow(s.C / s.ki, s.n / (s.n - 1.0));
                 s.pk = s.C * std::pow(s.yk, 1.0 / s.n);
+                shape_curve = s;
+            } else {
+                const double ps_rate = gamma * (shallow_term < deep_term ? shallow_term : deep_term);
+                shape_curve = Reese_Sand_Limit_Shape(s, A, B, k, ps_rate);
+                s.n = shape_curve.n;
+                s.C = 0.0;
+                s.yk = shape_curve.yk;
+                s.pk = 0.0;
             }
             int shape = 0;
             if (s.yk < s.ymp && s.ymp < s.yu) shape = 1;
@@ -379,8 +431,8 @@ void Compute_PY_Sand(int& L)
             PY_Value_Line("K0                         ", F(K0, 12, 3));
             PY_Value_Line("Pst                        ", F(pst, 12, 3), PY_Word_Line_Load());
             PY_Value_Line("Psd                        ", F(psd, 12, 3), PY_Word_Line_Load());
-            PY_Value_Line(psd > pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)   ", F(ps, 12, 3),
-                          PY_Word_Line_Load());
+            PY_Value_Line(shallow_controls ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)   ",
+                          F(ps, 12, 3), PY_Word_Line_Load());
             PY_Value_Line(cyclic ? "A (cyclic)       " : "A (static)       ", F(A, 12, 4));
             PY_Value_Line(cyclic ? "B (cyclic)       " : "B (static)       ", F(B, 12, 4));
             const std::string lw = PY_Word_Line_Load(), dw = PY_Word_Length();
@@ -415,11 +467,11 @@ void Compute_PY_Sand(int& L)
             // follow the rule of the nearest shape.
             int rule = shape;
             if (rule == 0) rule = s.yk <= s.ymp ? 1 : (s.yk < s.yu ? 2 : 3);
-            if (rule == 3 && !(s.ki > 0.0)) rule = 1;
-            const double reference = rule == 3 ? 1.4 * s.pu / s.ki : 1.4 * s.yu;
+            if (rule == 3 && !(shape_curve.ki > 0.0)) rule = 1;
+            const double reference = rule == 3 ? 1.4 * shape_curve.pu / shape_curve.ki : 1.4 * s.yu;
             const double stretch = PY_Stretch_Factor(i, reference);
             for (int kp = 1; kp <= 17; ++kp) {
-                double y = Printed_Y(kp, rule, s) * stretch;
+                double y = Printed_Y(kp, rule, shape_curve) * stretch;
                 double p = Reese_Sand_Curve(s, y);
                 if (s.ki * y < p) {
                     // The initial line lies below the curve: the curve follows

@@ -14,6 +14,7 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "soil/Limit_Warnings.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -187,7 +188,7 @@ void Compute_Soft_Clay(int L, bool with_J)
             if (!at_interface) {
                 if (us && Above_Limit(c, kStrength1250Psf.us)) Record_Warning(-3041);
                 if (!us && AnalysisControl.IUNITS == kUnitsSI && Above_Limit(c, kStrength1250Psf.si))
-                    Record_Warning(-3042);
+                    Record_Limit_Warning(3042, c);
             }
             // A negative strength is refused at the first point too.
             if (c < 1.0e-10 && (i != top || c < 0.0)) {
@@ -201,8 +202,18 @@ void Compute_Soft_Clay(int L, bool with_J)
             SoftClayCurve s;
             s.cyclic = cyclic;
             // A point without strength (the first point of a layer may have
-            // none) has the transition depth of the lower bound 2.5 b.
+            // none) has the limit of the transition depths just below it: 0,
+            // so the lower bound 2.5 b, where the average unit weight is
+            // above zero; where the layers above add no overburden, the
+            // strength and the unit weight both grow from zero, and the limit
+            // is that of their rates of growth with depth.
             s.Xr = c > 0.0 ? 6.0 * b * c / (b * gamma + J * c) : 0.0;
+            if (c == 0.0 && gamma == 0.0) {
+                const double c_rate = fn_c_Rate_Below(z), gamma_rate = fn_Avg_Gamma_Rate_Below(z);
+                if (RunState.i_Error_Code > 0) return;
+                const double den = b * gamma_rate + J * c_rate;
+                if (c_rate > 0.0 && den > 0.0) s.Xr = 6.0 * b * c_rate / den;
+            }
             if (s.Xr < 2.5 * b) s.Xr = 2.5 * b;
             s.zeq = PY_Equivalent_Depth(L, z, zg);
             const double Np_flat = gamma * s.zeq / c + 3.0 + J * s.zeq / b;

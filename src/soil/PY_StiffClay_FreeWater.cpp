@@ -15,6 +15,7 @@
 #include "report/File_Units.h"
 #include "report/Report_Writers.h"
 #include "run/Error_Stop.h"
+#include "soil/Limit_Warnings.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -140,8 +141,8 @@ void Compute_PY_StfClyBW(int& L)
             if (!at_interface) {
                 if (us && Below_Limit(c, kStrength500Psf.us)) Record_Warning(-3051);
                 if (us && Above_Limit(c, kStrength8000Psf.us)) Record_Warning(-3052);
-                if (si && Below_Limit(c, kStrength500Psf.si)) Record_Warning(-3053);
-                if (si && Above_Limit(c, kStrength8000Psf.si)) Record_Warning(-3054);
+                if (si && Below_Limit(c, kStrength500Psf.si)) Record_Limit_Warning(3053, c);
+                if (si && Above_Limit(c, kStrength8000Psf.si)) Record_Limit_Warning(3054, c);
             }
 
             double gamma = PY_Point_Gamma(z);

@@ -14,6 +14,7 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "soil/Limit_Warnings.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -119,8 +120,8 @@ void Compute_Stiff_Clay_Dry(int L, bool with_k)
                 const int base = with_k ? 3261 : 3061;
                 if (us && Below_Limit(c, kStrength500Psf.us)) Record_Warning(-base);
                 if (us && Above_Limit(c, kStrength8000Psf.us)) Record_Warning(-(base + 1));
-                if (si && Below_Limit(c, kStrength500Psf.si)) Record_Warning(-(base + 2));
-                if (si && Above_Limit(c, kStrength8000Psf.si)) Record_Warning(-(base + 3));
+                if (si && Below_Limit(c, kStrength500Psf.si)) Record_Limit_Warning(base + 2, c);
+                if (si && Above_Limit(c, kStrength8000Psf.si)) Record_Limit_Warning(base + 3, c);
             }
             if (L == 1) {
                 fn_Avg_Cu_to_Depth_X(z);

@@ -14,6 +14,7 @@
 #include "data/SoilLayerTable.h"
 #include "report/File_Units.h"
 #include "run/Error_Stop.h"
+#include "soil/Limit_Warnings.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Soil_Lookups.h"
@@ -79,7 +80,8 @@ void Compute_PY_VuggyLS(int& L)
         if (Depth_Is_Below(z, SoilLayerTable.XLayerTop(L))) {
             const bool outside =
                 Below_Limit(cr, kVuggyLowShearStrength.In(us)) || Above_Limit(2.0 * cr, kVuggyHighStrength.In(us));
-            if (outside) Record_Warning(-308);
+            // The text names the range in kPa in both unit systems.
+            if (outside) Record_Limit_Warning(308, us ? 2.0 * cr * kKPaPerPsi : 2.0 * cr);
         }
 
         VuggyCurve v;

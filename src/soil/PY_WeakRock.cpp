@@ -20,6 +20,7 @@
 #include "report/Report_Writers.h"
 #include "run/Depth_Compare.h"
 #include "run/Error_Stop.h"
+#include "soil/Limit_Warnings.h"
 #include "soil/PY_Criteria.h"
 #include "soil/PY_Criterion_Steps.h"
 #include "soil/Rock_Lookups.h"
@@ -313,8 +314,8 @@ void Compute_PY_WeakRock(int& L)
                 if (Below_Limit(qu, kWeakRockLowStrength.us)) Record_Warning(-3071);
                 if (Above_Limit(qu, kWeakRockHighStrength.us)) Record_Warning(-3072);
             } else {
-                if (Below_Limit(qu, kWeakRockLowStrength.si)) Record_Warning(-3073);
-                if (Above_Limit(qu, kWeakRockHighStrength.si)) Record_Warning(-3074);
+                if (Below_Limit(qu, kWeakRockLowStrength.si)) Record_Limit_Warning(3073, qu);
+                if (Above_Limit(qu, kWeakRockHighStrength.si)) Record_Limit_Warning(3074, qu);
             }
             if (qu <= 0.0) {
                 Point_Error_At_Layer_Rows(SoilLayerTable.SoilCu, L);

@@ -21,6 +21,15 @@ double fn_Phi_at_Depth_X(double z);
 double fn_E50_at_Depth_X(double z);
 // Soft-clay J factor at z (0 below the last row).
 double fn_J_at_Depth_X(double z);
+
+// Rates of growth with depth just below z (per unit depth), for the limits
+// of the criteria where a strength and the average unit weight both start
+// from zero (the top of a layer without cohesion under layers that add no
+// overburden): the slope of the undrained shear strength along the profile
+// line that starts at z or runs through it, and the slope of the average
+// effective unit weight from the ground surface (0 at the ground surface).
+double fn_c_Rate_Below(double z);
+double fn_Avg_Gamma_Rate_Below(double z);
 // The depth z itself, or the depth of the ground surface, soil-property row
 // or layer boundary that z lies on within the depth tolerance: a node on a
 // boundary is evaluated exactly there (its depth below the ground surface is

@@ -63,9 +63,18 @@ int Soil_Class_of_Layer(int L, double row_value)
 }
 
 // Strength at an interface from the classes of the upper and lower layer;
-// false for a pair of classes that has no rule.
+// false for a pair of classes that has no rule. A layer with no p-y
+// criterion of its own (frozen soil) has no strength to give: the value is
+// its neighbour's, as next to a cohesionless soil: a clay's or a rock's own
+// value, and none next to any other class.
 bool Interface_Strength(int upper, int lower, double a, double b, double& c)
 {
+    if (upper == CLASS_OTHER || lower == CLASS_OTHER) {
+        c = 0.0;
+        if (upper == CLASS_COHESIVE || upper == CLASS_ROCK) c = a;
+        if (lower == CLASS_COHESIVE || lower == CLASS_ROCK) c = b;
+        return true;
+    }
     switch (upper) {
     case CLASS_COHESIVE:
         switch (lower) {
@@ -156,8 +165,12 @@ void Write_Runtime_Error_30(double z, int upper_class, int lower_class, int L_up
     OutUnit& r = Out(UNIT_REPORT);
     r << Endl << Endl << " ***** Runtime Error No. 30 *****" << Endl << Endl
       << "Please report this error in function fn_c by e-mail to support@quirn-engine.example" << Endl << Endl
-      << "X depth value for f(c) = " << F(z, 6, 2) << " inches = " << F(z / 12.0, 6, 2) << " ft" << Endl
-      << " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)" << Endl
+      << "X depth value for f(c) = " << F(z, 6, 2);
+    if (Is_US_Units())
+        r << " inches = " << F(z / 12.0, 6, 2) << " ft" << Endl;
+    else
+        r << " meters" << Endl;
+    r << " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)" << Endl
       << " Soil type above        = " << I(upper_class) << " = " << Soil_Keyword_of_Layer(L_upper) << Endl
       << " Soil type below        = " << I(lower_class) << " = " << Soil_Keyword_of_Layer(L_lower) << Endl
       << " cohesionless           = " << I(2) << Endl
@@ -469,6 +482,47 @@ double fn_Avg_Gamma_to_Depth_X(double z)
         Record_Fatal_Error("INP00015", 115);
     }
     return S;
+}
+
+namespace {
+
+// The slope of a profile column on the interval that lies just below z: the
+// first interval of rows J-1, J whose lower row lies deeper than z (beyond
+// the depth tolerance); 0 below the profile or on an interval without
+// thickness. value receives the column's value at z on that interval.
+double Slope_Below(const FArray<double, kMaxSoilRows>& X, const FArray<double, kMaxSoilRows>& V, int n, double z,
+                   double& value)
+{
+    value = 0.0;
+    for (int J = 2; J <= n; ++J) {
+        if (!Depth_Is_Below(X(J), z)) continue;
+        const double dx = X(J) - X(J - 1);
+        if (!(dx > 0.0)) return 0.0;
+        const double slope = (V(J) - V(J - 1)) / dx;
+        value = V(J - 1) + slope * (z - X(J - 1));
+        return slope;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+double fn_c_Rate_Below(double z)
+{
+    const auto& T = SoilLayerTable;
+    double c = 0.0;
+    return Slope_Below(T.XSoilPoint, T.SoilCu, Rows_In_Use(T.i_Num_Soil_Points), z, c);
+}
+
+double fn_Avg_Gamma_Rate_Below(double z)
+{
+    const auto& T = SoilLayerTable;
+    const double zg = z - PileSolutionScalars.rd_Ground_Surface_Depth;
+    if (!Depth_Is_Below(z, PileSolutionScalars.rd_Ground_Surface_Depth)) return 0.0;
+    // d/dz of (integral of gamma to z) / zg = (gamma just below z - average) / zg.
+    double gamma = 0.0;
+    Slope_Below(T.XGammaPoint, T.SoilGamma, Rows_In_Use(T.i_Num_Gamma_Points), z, gamma);
+    return (gamma - fn_Avg_Gamma_to_Depth_X(z)) / zg;
 }
 
 double fn_Depth_On_Soil_Boundary(double z)

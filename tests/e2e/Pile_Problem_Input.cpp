@@ -67,7 +67,8 @@ std::string Input_Text(const Problem& P, bool us)
     s << "SOIL LAYERS\n" << P.layers.size() << "\n";
     for (const Soil_Layer& L : P.layers) {
         s << L.code << " " << Num(L.top * depth) << " " << Num(L.bottom * depth) << "\n";
-        for (int r = 0; r < 2; ++r) {
+        // A layer without property items (frozen soil) has no property lines.
+        for (int r = 0; r < 2 && !L.kinds.empty(); ++r) {
             const std::vector<double>& row = r == 0 ? L.top_items : L.bottom_items;
             for (size_t j = 0; j < row.size(); ++j) s << (j ? " " : "") << Num(item(L.kinds[j], row[j]));
             s << "\n";

@@ -24,7 +24,8 @@ struct Soil_Layer {
     std::vector<double> top_items, bottom_items;
     // Unit of each item: g unit weight (kN/m3), c soil strength (kPa, psf in
     // US customary), s rock or test stress (kPa, psi in US customary), k
-    // modulus (kN/m3), - none.
+    // modulus (kN/m3), - none. Empty for a layer without property lines
+    // (frozen soil).
     std::string kinds;
     // The points of the user p-y curves at the top and bottom ("User p-y"
     // layers): deflection m, resistance kN/m.

@@ -37,7 +37,8 @@ std::string Line(const char* which, int layer, const char* value)
            + ", for effective unit weight = " + value + " kN/m3\n\n";
 }
 
-// Soil limits 3.15 and 22 kN/m3, rock 7.9 and 23.6 kN/m3.
+// Soil limits 20 and 140 pcf (3.142 and 21.992 kN/m3), rock 50 and 150 pcf
+// (7.854 and 23.563 kN/m3); values print with the three decimals of the limits.
 std::vector<Unit_Weight_Case> Cases()
 {
     return {
@@ -45,17 +46,17 @@ std::vector<Unit_Weight_Case> Cases()
         // the top of layer 3; layer 1 holds neither.
         {"SoilExtremesInTwoLowerLayers",
          {{SOFT_CLAY, 18.0, 18.0}, {SAND, 18.0, 3.0}, {SAND, 22.5, 19.0}, {WEAK_ROCK, 20.0, 20.0}},
-         Line("minimum", 2, "3.00"), Line("maximum", 3, "22.50"), "", ""},
+         Line("minimum", 2, "3.000"), Line("maximum", 3, "22.500"), "", ""},
         // Only the largest value is outside: no minimum line.
-        {"SoilMaximumOnly", {{SOFT_CLAY, 17.0, 17.0}, {SAND, 19.0, 24.0}}, "", Line("maximum", 2, "24.00"), "", ""},
+        {"SoilMaximumOnly", {{SOFT_CLAY, 17.0, 17.0}, {SAND, 19.0, 24.0}}, "", Line("maximum", 2, "24.000"), "", ""},
         // Two layers with the same largest value: the earlier one.
         {"TieKeepsTheEarlierLayer",
-         {{SOFT_CLAY, 17.0, 17.0}, {SAND, 18.0, 23.0}, {SAND, 23.0, 18.0}}, "", Line("maximum", 2, "23.00"), "", ""},
+         {{SOFT_CLAY, 17.0, 17.0}, {SAND, 18.0, 23.0}, {SAND, 23.0, 18.0}}, "", Line("maximum", 2, "23.000"), "", ""},
         // Rock layers below soil: the rock extremes in the third and fourth
         // layers, the soil within its limits.
         {"RockExtremesBelowSoil",
          {{SOFT_CLAY, 17.0, 17.0}, {SAND, 19.0, 19.0}, {WEAK_ROCK, 22.0, 25.0}, {WEAK_ROCK, 21.0, 7.0}}, "", "",
-         Line("minimum", 4, "7.00"), Line("maximum", 3, "25.00")},
+         Line("minimum", 4, "7.000"), Line("maximum", 3, "25.000")},
     };
 }
 
@@ -86,6 +87,13 @@ TEST_P(EchoUnitWeightsSI, NameTheLayerOfEachExtreme)
     const size_t soil_end = rock == std::string::npos ? std::string::npos : rock - soil;
     const std::string soil_part = soil_warned ? rpt.substr(soil, soil_end) : "";
     const std::string rock_part = rock_warned ? rpt.substr(rock) : "";
+    // The limits applied, in both files.
+    if (soil_warned) {
+        EXPECT_TRUE(Contains(soil_part, "\n3.142 kN/m3 to 21.992 kN/m3.\n")) << soil_part;
+    }
+    if (rock_warned) {
+        EXPECT_TRUE(Contains(rock_part, "\n7.854 kN/m3 to 23.563 kN/m3.\n")) << rock_part;
+    }
     for (const auto& [part, min_line, max_line] :
          {std::tuple<std::string, std::string, std::string>{soil_part, c.soil_min, c.soil_max},
           std::tuple<std::string, std::string, std::string>{rock_part, c.rock_min, c.rock_max}}) {

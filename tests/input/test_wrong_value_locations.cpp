@@ -224,7 +224,7 @@ std::vector<Wrong_Value> Wrong_Values()
         {"CyclesBelowTwo", Replace(Soft_Clay(), "Loading STATIC\n", "Loading CYCLIC\n1.0\n"), 122, {11},
          {"Input Data Error No. 22"}},
         {"LoessBeyondTenCycles", loess, 170, {11},
-         {"This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading."}},
+         {"This value is greater than 10.1. The soil model for loess is valid only for 1 to 10 cycles of loading."}},
         // Printed p-y curves: a depth above the ground surface, sorted
         // before the depth given first; the block with the option off.
         {"PrintedCurveAboveTheGround",

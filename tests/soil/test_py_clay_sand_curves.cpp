@@ -206,7 +206,12 @@ TEST_F(PrintedCurves, StiffClayWithFreeWaterCyclicPointsAndNumberOfCycles)
     EXPECT_NE(report.find("Number of Cycles of Loading"), std::string::npos);
 }
 
-TEST_F(PrintedCurves, APISandAtGroundSurfaceStepsByFixedDeflection)
+// At the ground surface pu and k z are both zero; the curves just below
+// step by pi / 8 A pu / (k z), which tends to the ratio of their rates of
+// growth with depth: A = 3 (static, at zero depth), pu grows as gamma b C2
+// (the wedge's C2 = Kp - Ka is below the flow's C3) and k z as k, the default
+// k of light sand at 35 degrees.
+TEST_F(PrintedCurves, APISandAtGroundSurfaceStepsByTheLimitOfTheCurvesBelow)
 {
     Reset_Engine(1, 24.0, 600.0);
     Test_Layer t{"API Sand", 600.0, 60.0 * kPcf};
@@ -217,9 +222,15 @@ TEST_F(PrintedCurves, APISandAtGroundSurfaceStepsByFixedDeflection)
     Compute_PY_APISand(L);
     std::vector<PlotPoint> pts = Points();
     ASSERT_EQ(pts.size(), 17u);
-    for (int k = 1; k <= 17; ++k) {
-        EXPECT_NEAR(pts[k - 1].y, 0.05 * (k - 1), 1e-9);
-        EXPECT_EQ(pts[k - 1].p, 0.0);
+    const double pi = 3.14159265358979323846, phi = 35.0 * pi / 180.0;
+    const double Ka = std::pow(std::tan(pi / 4.0 - phi / 2.0), 2), Kp = std::pow(std::tan(pi / 4.0 + phi / 2.0), 2);
+    const double C2 = Kp - Ka, C3 = Kp * Kp * (Kp + 0.4 * std::tan(phi)) - Ka;
+    ASSERT_LT(C2, C3);
+    const double k = ((0.0166 * 35.0 - 1.55262) * 35.0 + 58.42955) * 35.0 - 769.18353;   // pci
+    const double dy = pi / 8.0 * 3.0 * (60.0 * kPcf) * 24.0 * C2 / k;
+    for (int j = 1; j <= 17; ++j) {
+        EXPECT_NEAR(pts[j - 1].y, dy * (j - 1), 1e-9 + 1e-6 * dy * (j - 1));
+        EXPECT_EQ(pts[j - 1].p, 0.0);
     }
     EXPECT_NE(Report_Text().find("The above p-y curve was computed using the internal default value of k."),
               std::string::npos);

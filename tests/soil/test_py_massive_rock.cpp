@@ -343,16 +343,26 @@ TEST_F(MassiveRockStrength, WeakRockAboveUsesItsOwnStrengthColumn)
     EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(d), 700.0);
 }
 
-TEST_F(MassiveRockStrength, LayerWithoutCriterionAtTheInterface)
+TEST_F(MassiveRockStrength, LayerWithoutCriterionAtTheInterfaceLeavesTheRockItsOwnStrength)
 {
+    // Frozen soil has no strength to give: at its interface with massive rock
+    // the rock's own row, above it and below it, and no Runtime Error 30.
     Reset_Engine(1, 24.0, 1000.0);
     Add_Layer(Test_Layer{"MassRock", 120.0, 0.05});
     Add_Layer(Test_Layer{"Frz Soil", 120.0, 0.05});
-    SoilLayerTable.SoilQu(1) = SoilLayerTable.SoilQu(2) = 1000.0;
+    Add_Layer(Test_Layer{"MassRock", 120.0, 0.05});
+    SoilLayerTable.SoilQu(1) = 900.0;
+    SoilLayerTable.SoilQu(2) = 1000.0;
+    SoilLayerTable.SoilQu(3) = SoilLayerTable.SoilQu(4) = 7777.0;   // not the frozen soil's: it has none
+    SoilLayerTable.SoilQu(5) = 1300.0;
+    SoilLayerTable.SoilQu(6) = 1500.0;
     double d = 120.0;
-    EXPECT_EQ(fn_HB_qu_at_Depth_X(d), 0.0);
-    EXPECT_EQ(RunState.i_Error_Code, 230);
-    EXPECT_NE(Report().find(" ***** Runtime Error No. 30 *****"), std::string::npos);
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(d), 1000.0);
+    EXPECT_TRUE(Is_True(b_AtNode));
+    d = 240.0;
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(d), 1300.0);
+    EXPECT_EQ(RunState.i_Error_Code, 0);
+    EXPECT_EQ(Report().find("Runtime Error No. 30"), std::string::npos);
 }
 
 TEST_F(MassiveRock, PrintedCurveBeforeTheLoadCasesIgnoresNodeStiffness)

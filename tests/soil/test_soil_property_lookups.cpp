@@ -82,7 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                       InterfaceCase{SoftClay, UserPY, 700.0, 0.0, 700.0},        // clay over user curve
                       InterfaceCase{UserPY, SoftClay, 0.0, 700.0, 700.0},        // user curve over clay
                       InterfaceCase{ElastSG, MassRock, 0.0, 900.0, 900.0},       // elastic over rock
-                      InterfaceCase{StfClyAK, ElastSG, 300.0, 0.0, 300.0}),       // clay over elastic
+                      InterfaceCase{StfClyAK, ElastSG, 300.0, 0.0, 300.0},       // clay over elastic
+                      // A layer with no criterion of its own has no strength:
+                      // its neighbour's value, as next to a sand.
+                      InterfaceCase{StfClyAW, FrzSoil, 900.0, 55.0, 900.0},      // clay over frozen soil
+                      InterfaceCase{FrzSoil, SoftClay, 55.0, 400.0, 400.0},      // frozen soil over clay
+                      InterfaceCase{FrzSoil, WeakRock, 55.0, 3000.0, 3000.0},    // frozen soil over rock
+                      InterfaceCase{VuggyLS, FrzSoil, 2500.0, 55.0, 2500.0},     // rock over frozen soil
+                      InterfaceCase{CemSilt, FrzSoil, 300.0, 55.0, 300.0},       // cemented silt with c over it
+                      InterfaceCase{CemSilt, FrzSoil, 0.0, 55.0, 0.0},           // cemented silt without c
+                      InterfaceCase{FrzSoil, Sand, 55.0, 66.0, 0.0},             // frozen soil over sand
+                      InterfaceCase{UserPY, FrzSoil, 44.0, 55.0, 0.0},           // user curve over frozen soil
+                      InterfaceCase{FrzSoil, FrzSoil, 55.0, 66.0, 0.0},          // frozen soil over frozen soil
+                      InterfaceCase{SoftClay, Undefined, 500.0, 55.0, 500.0}),   // clay over an undefined code
     Interface_Case_Name);
 
 TEST_F(ShearStrength, AtThePileTipOnAnInterfaceTakesTheUpperLayer)
@@ -119,17 +131,30 @@ TEST_F(ShearStrength, AtAPileTipComputedWithRoundOffStillTakesTheUpperLayer)
 TEST_F(ShearStrength, PairsWithoutARuleStopWithRuntimeError30)
 {
     struct Pair { int upper, lower; };
-    for (Pair p : {Pair{Sand, UserPY}, Pair{FrzSoil, SoftClay}, Pair{SoftClay, Undefined}, Pair{UserPY, Sand}}) {
+    for (Pair p : {Pair{Sand, UserPY}, Pair{ElastSG, CemSilt}, Pair{UserPY, Sand}, Pair{ElastSG, UserPY}}) {
         RunState.i_Error_Code = 0;
         Set_Profile({{p.upper, 0.0, 100.0}, {p.lower, 100.0, 200.0}});
-        Set_Column(SoilLayerTable.SoilCu, {5.0, 5.0, 7.0, 7.0});
+        Set_Column(SoilLayerTable.SoilCu, {5.0, 5.0, 0.0, 0.0});
         EXPECT_EQ(fn_c(100.0), 0.0);
         EXPECT_EQ(RunState.i_Error_Code, 230) << p.upper << " over " << p.lower;
     }
     const std::string rpt = Report_Text();
     EXPECT_NE(rpt.find(" ***** Runtime Error No. 30 *****"), std::string::npos);
-    EXPECT_NE(rpt.find("X depth value for f(c) = 100.00 inches =   8.33 ft"), std::string::npos);
+    EXPECT_NE(rpt.find("X depth value for f(c) = 100.00 inches =   8.33 ft\n"), std::string::npos);
     EXPECT_NE(rpt.find("Quirn ended prematurely due to runtime error number RUN00030"), std::string::npos);
+}
+
+TEST_F(ShearStrength, RuntimeError30PrintsTheDepthInMetersInAnSIRun)
+{
+    AnalysisControl.IUNITS = 2;
+    Set_Profile({{Sand, 0.0, 3.0}, {UserPY, 3.0, 6.0}});
+    PYCurveState.rd_PileLength = 6.0;
+    PileSolutionScalars.rd_Increment_Length = 0.06;
+    EXPECT_EQ(fn_c(3.0), 0.0);
+    EXPECT_EQ(RunState.i_Error_Code, 230);
+    const std::string rpt = Report_Text();
+    EXPECT_NE(rpt.find("X depth value for f(c) =   3.00 meters\n"), std::string::npos) << rpt;
+    EXPECT_EQ(rpt.find("inches"), std::string::npos) << rpt;
 }
 
 TEST_F(ShearStrength, BelowTheProfileStopsWithInputError5InBothFiles)
