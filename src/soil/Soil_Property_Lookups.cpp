@@ -62,55 +62,25 @@ int Soil_Class_of_Layer(int L, double row_value)
     return CLASS_OTHER;
 }
 
-// Strength at an interface from the classes of the upper and lower layer;
-// false for a pair of classes that has no rule. A layer with no p-y
-// criterion of its own (frozen soil) has no strength to give: the value is
-// its neighbour's, as next to a cohesionless soil: a clay's or a rock's own
-// value, and none next to any other class.
-bool Interface_Strength(int upper, int lower, double a, double b, double& c)
+// Strength at an interface from the classes of the upper and lower layer.
+// Every pair has a value. A clay or rock next to a clay or rock shares its
+// strength by the weights of the table; a layer without a strength of its
+// own (a cohesionless soil, user curves, an elastic subgrade, or a layer with
+// no p-y criterion of its own, such as frozen soil) takes its neighbour's:
+// a clay's or a rock's own value, and none when the neighbour has no
+// strength either (sand over an elastic subgrade, frozen soil over user
+// curves). The Runtime Error 30 the published table gives for those pairs
+// would end an ordinary profile with an internal error.
+double Interface_Strength(int upper, int lower, double a, double b)
 {
-    if (upper == CLASS_OTHER || lower == CLASS_OTHER) {
-        c = 0.0;
-        if (upper == CLASS_COHESIVE || upper == CLASS_ROCK) c = a;
-        if (lower == CLASS_COHESIVE || lower == CLASS_ROCK) c = b;
-        return true;
-    }
-    switch (upper) {
-    case CLASS_COHESIVE:
-        switch (lower) {
-        case CLASS_COHESIVE: c = (a + b) / 2.0; return true;
-        case CLASS_COHESIONLESS: c = a; return true;
-        case CLASS_ROCK: c = (2.0 * a + b) * 0.5; return true;
-        case CLASS_USER_CURVE: c = a; return true;
-        case CLASS_ELASTIC: c = a; return true;
-        default: return false;
-        }
-    case CLASS_COHESIONLESS:
-        switch (lower) {
-        case CLASS_COHESIVE: c = b; return true;
-        case CLASS_COHESIONLESS: c = 0.0; return true;
-        case CLASS_ROCK: c = b; return true;
-        default: return false;
-        }
-    case CLASS_ROCK:
-        switch (lower) {
-        case CLASS_COHESIVE: c = (2.0 * b + a) * 0.5; return true;
-        case CLASS_COHESIONLESS: c = a; return true;
-        case CLASS_ROCK: c = (a + b) / 2.0; return true;
-        case CLASS_USER_CURVE: c = a; return true;
-        case CLASS_ELASTIC: c = a; return true;
-        default: return false;
-        }
-    case CLASS_USER_CURVE:
-    case CLASS_ELASTIC:
-        switch (lower) {
-        case CLASS_COHESIVE: c = b; return true;
-        case CLASS_ROCK: c = b; return true;
-        default: return false;
-        }
-    default:
-        return false;
-    }
+    auto strong = [](int cls) { return cls == CLASS_COHESIVE || cls == CLASS_ROCK; };
+    if (upper == CLASS_COHESIVE && lower == CLASS_COHESIVE) return (a + b) / 2.0;
+    if (upper == CLASS_COHESIVE && lower == CLASS_ROCK) return (2.0 * a + b) * 0.5;
+    if (upper == CLASS_ROCK && lower == CLASS_COHESIVE) return (2.0 * b + a) * 0.5;
+    if (upper == CLASS_ROCK && lower == CLASS_ROCK) return (a + b) / 2.0;
+    if (strong(upper)) return a;
+    if (strong(lower)) return b;
+    return 0.0;
 }
 
 // ---- Error texts -------------------------------------------------------
@@ -156,34 +126,6 @@ double Refuse_Zero_Thickness(double z, const char* property)
     Write_Error_60(UNIT_RUNMSG, z, property);
     Record_Fatal_Error("INP00060", 160);
     return 0.0;
-}
-
-void Write_Runtime_Error_30(double z, int upper_class, int lower_class, int L_upper, int L_lower, int J,
-                            bool at_tip)
-{
-    const auto& T = SoilLayerTable;
-    OutUnit& r = Out(UNIT_REPORT);
-    r << Endl << Endl << " ***** Runtime Error No. 30 *****" << Endl << Endl
-      << "Please report this error in function fn_c by e-mail to support@quirn-engine.example" << Endl << Endl
-      << "X depth value for f(c) = " << F(z, 6, 2);
-    if (Is_US_Units())
-        r << " inches = " << F(z / 12.0, 6, 2) << " ft" << Endl;
-    else
-        r << " meters" << Endl;
-    r << " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)" << Endl
-      << " Soil type above        = " << I(upper_class) << " = " << Soil_Keyword_of_Layer(L_upper) << Endl
-      << " Soil type below        = " << I(lower_class) << " = " << Soil_Keyword_of_Layer(L_lower) << Endl
-      << " cohesionless           = " << I(2) << Endl
-      << " cohesive               = " << I(1) << Endl
-      << " JBOT index             = " << I(J) << " = index number of strength value below depth in question"
-      << Endl
-      << " At tip condition       = " << TF(at_tip) << ", T = true, F = false" << Endl;
-    const int k1 = J / 2, k2 = J / 2 + 1;
-    r << " i_SoilLayer_py_Type(JBOT/2)   = ";
-    if (k1 >= 1 && k1 <= kSoilLayerSlots) r << I(T.i_SoilLayer_py_Type(k1));
-    r << Endl << " i_SoilLayer_py_Type(JBOT/2+1) = ";
-    if (k2 >= 1 && k2 <= kSoilLayerSlots) r << I(T.i_SoilLayer_py_Type(k2));
-    r << Endl;
 }
 
 void Write_Interface_Not_Found(double z, bool at_tip, int L_upper, int L_lower)
@@ -369,13 +311,7 @@ double fn_c(double z)
     if (at_tip) return a;
     const int upper = Soil_Class_of_Layer(L - 1, a);
     const int lower = Soil_Class_of_Layer(L, b);
-    double c = 0.0;
-    if (!Interface_Strength(upper, lower, a, b, c)) {
-        Write_Runtime_Error_30(z, upper, lower, L - 1, L, J, at_tip);
-        Record_Fatal_Error("RUN00030", 230);
-        return 0.0;
-    }
-    return c;
+    return Interface_Strength(upper, lower, a, b);
 }
 
 double fn_Phi_at_Depth_X(double z)

@@ -204,33 +204,30 @@ TEST(FrozenSoilInterface, LayeringIntegralOfClayOverFrozenSoilTakesTheClaysStren
     }
 }
 
-// Cemented soil without cohesion over user curves is a pair of classes with
-// no strength rule: the layering integral of the cemented soil meets
-// Runtime Error 30 at the interface. The run ends there with that status,
-// and the error prints the depth in the run's units.
-TEST(FrozenSoilInterface, AnErrorOfTheLayeringIntegralEndsTheRunAndPrintsItsDepthInTheRunsUnits)
+// Cemented soil whose cohesion runs out at its bottom, over user curves:
+// neither layer has a strength of its own at the interface, where the published table has an
+// internal error (Runtime Error 30). The strength there is none, as between
+// two sands, and the run solves its case in both unit systems alike.
+TEST(FrozenSoilInterface, LayersWithoutStrengthOnBothSidesOfAnInterfaceHaveNone)
 {
     const std::vector<std::pair<double, double>> curve = {{0.0, 0.0}, {0.005, 40.0}, {0.05, 80.0}};
     Soil_Layer user{17, 3.0, 12.0, {9.0, 3.0}, {9.0, 3.0}, "g-"};
     user.top_points = user.bottom_points = curve;
-    const std::vector<Soil_Layer> layers = {{15, 0.0, 3.0, {9.0, 0.0, 30.0, 0.0, 0.0}, {9.0, 0.0, 30.0, 0.0, 0.0}, "gc--k"},
+    // The cemented soil's cohesion runs out at its bottom, on a node.
+    const std::vector<Soil_Layer> layers = {{15, 0.0, 3.0, {9.0, 10.0, 30.0, 0.0, 0.0}, {9.0, 0.0, 30.0, 0.0, 0.0}, "gc--k"},
                                             user};
+    std::vector<double> head;
     for (bool us : {true, false}) {
         SCOPED_TRACE(us ? "US customary" : "SI");
         const Run_Result r = Run_Problem(Pipe_In(layers, {}, false), us);
-        EXPECT_EQ(r.status, 230) << Tail(r.messages);
-        EXPECT_TRUE(Contains(r.report, " ***** Runtime Error No. 30 *****"));
-        EXPECT_TRUE(Contains(r.report, us ? "X depth value for f(c) = 118.11 inches =   9.84 ft\n"
-                                          : "X depth value for f(c) =   3.00 meters\n"))
-            << r.report.substr(r.report.find("Runtime Error No. 30"), 300);
-        if (!us) {
-            EXPECT_FALSE(Contains(r.report, "inches"));
-        }
-        // No load case runs after the report said that the run ended.
-        EXPECT_FALSE(Contains(r.report, "Computed Values of Pile Loading and Deflection"));
-        EXPECT_TRUE(Contains(r.report, "The analysis ended due to runtime error No. 30."));
-        EXPECT_FALSE(Contains(r.report, "The analysis ended normally."));
-        EXPECT_TRUE(r.completed.empty());
+        EXPECT_LE(r.status, 0) << Tail(r.messages);
+        EXPECT_FALSE(Contains(r.report, "Runtime Error No. 30"));
+        EXPECT_FALSE(Contains(r.report, "ended prematurely"));
+        ASSERT_EQ(r.completed.count(1), 1u) << Tail(r.report);
+        EXPECT_EQ(r.completed.at(1), 1);
+        const double y0 = r.nodes.at(1).front().y;
+        if (head.empty()) head.push_back(y0);
+        else EXPECT_NEAR(y0, head[0], 1e-6 * std::fabs(head[0]));
     }
 }
 

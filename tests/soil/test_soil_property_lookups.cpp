@@ -94,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                       InterfaceCase{FrzSoil, Sand, 55.0, 66.0, 0.0},             // frozen soil over sand
                       InterfaceCase{UserPY, FrzSoil, 44.0, 55.0, 0.0},           // user curve over frozen soil
                       InterfaceCase{FrzSoil, FrzSoil, 55.0, 66.0, 0.0},          // frozen soil over frozen soil
-                      InterfaceCase{SoftClay, Undefined, 500.0, 55.0, 500.0}),   // clay over an undefined code
+                      InterfaceCase{SoftClay, Undefined, 500.0, 55.0, 500.0},    // clay over an undefined code
+                      // Neither side has a strength of its own: none, where
+                      // the published table has an internal error.
+                      InterfaceCase{Sand, UserPY, 5.0, 7.0, 0.0},                // sand over user curves
+                      InterfaceCase{ElastSG, CemSilt, 5.0, 0.0, 0.0},            // elastic over cemented silt without c
+                      InterfaceCase{UserPY, Sand, 5.0, 7.0, 0.0},                // user curves over sand
+                      InterfaceCase{ElastSG, UserPY, 5.0, 7.0, 0.0},             // elastic over user curves
+                      InterfaceCase{UserPY, UserPY, 5.0, 7.0, 0.0},              // user curves over user curves
+                      InterfaceCase{ElastSG, ElastSG, 5.0, 7.0, 0.0},            // elastic over elastic
+                      InterfaceCase{Piedmont, ElastSG, 5.0, 7.0, 0.0}),          // residual soil over elastic
     Interface_Case_Name);
 
 TEST_F(ShearStrength, AtThePileTipOnAnInterfaceTakesTheUpperLayer)
@@ -126,35 +135,6 @@ TEST_F(ShearStrength, AtAPileTipComputedWithRoundOffStillTakesTheUpperLayer)
     AnalysisControl.NumberPileIncrements = 100;   // h = 1, tolerance 1e-6
     EXPECT_DOUBLE_EQ(fn_c(100.0 + 1.0e-12), 500.0);
     EXPECT_DOUBLE_EQ(fn_c(100.0 - 1.0e-12), 500.0);
-}
-
-TEST_F(ShearStrength, PairsWithoutARuleStopWithRuntimeError30)
-{
-    struct Pair { int upper, lower; };
-    for (Pair p : {Pair{Sand, UserPY}, Pair{ElastSG, CemSilt}, Pair{UserPY, Sand}, Pair{ElastSG, UserPY}}) {
-        RunState.i_Error_Code = 0;
-        Set_Profile({{p.upper, 0.0, 100.0}, {p.lower, 100.0, 200.0}});
-        Set_Column(SoilLayerTable.SoilCu, {5.0, 5.0, 0.0, 0.0});
-        EXPECT_EQ(fn_c(100.0), 0.0);
-        EXPECT_EQ(RunState.i_Error_Code, 230) << p.upper << " over " << p.lower;
-    }
-    const std::string rpt = Report_Text();
-    EXPECT_NE(rpt.find(" ***** Runtime Error No. 30 *****"), std::string::npos);
-    EXPECT_NE(rpt.find("X depth value for f(c) = 100.00 inches =   8.33 ft\n"), std::string::npos);
-    EXPECT_NE(rpt.find("Quirn ended prematurely due to runtime error number RUN00030"), std::string::npos);
-}
-
-TEST_F(ShearStrength, RuntimeError30PrintsTheDepthInMetersInAnSIRun)
-{
-    AnalysisControl.IUNITS = 2;
-    Set_Profile({{Sand, 0.0, 3.0}, {UserPY, 3.0, 6.0}});
-    PYCurveState.rd_PileLength = 6.0;
-    PileSolutionScalars.rd_Increment_Length = 0.06;
-    EXPECT_EQ(fn_c(3.0), 0.0);
-    EXPECT_EQ(RunState.i_Error_Code, 230);
-    const std::string rpt = Report_Text();
-    EXPECT_NE(rpt.find("X depth value for f(c) =   3.00 meters\n"), std::string::npos) << rpt;
-    EXPECT_EQ(rpt.find("inches"), std::string::npos) << rpt;
 }
 
 TEST_F(ShearStrength, BelowTheProfileStopsWithInputError5InBothFiles)
