@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -394,10 +395,15 @@ static int Report_Write_Failure()
                                          "The runtime message file cannot be written."};
     const int code = unit - UNIT_REPORT + 4;
     const int to = Out(UNIT_RUNMSG).write_failed() ? UNIT_CONSOLE : UNIT_RUNMSG;
+    // The guess of a full disk only where the system's reason is one of
+    // room, or is not known; any other reason (too many open files, an
+    // input/output error) is given as the system gives it.
+    const int error = Out(unit).system_error();
+    const bool room = error == 0 || error == ENOSPC || error == EDQUOT || error == EFBIG;
     Out(to) << Endl << Endl << "**** Runtime Error No. " << I(code) << " ****" << Endl << Endl << kWhat[code - 4]
-            << Endl << "The file " << Out(unit).name() << " could not take what was written (is the disk full?)."
-            << Endl;
-    Write_System_Reason(Out(to), Out(unit).system_error());
+            << Endl << "The file " << Out(unit).name() << " could not take what was written"
+            << (room ? " (is the disk full?)." : ".") << Endl;
+    Write_System_Reason(Out(to), error);
     static const char* const kCodeText[3] = {"RUN00004", "RUN00005", "RUN00006"};
     if (RunState.i_Error_Code <= 0) Record_Fatal_Error(kCodeText[code - 4], 200 + code);
     return to;
