@@ -182,9 +182,10 @@ std::vector<std::string> Problem_Text(int status, const std::string& report, con
     return text;
 }
 
-Output_File_Failure Output_File_Failure_Of(const std::string& messages, const std::string& console)
+Output_File_Failure Output_File_Failure_Of(int status, const std::string& messages, const std::string& console)
 {
     Output_File_Failure failure;
+    if (status <= 0) return failure;
     Find_Output_File_Failure(Lines_Of_File(messages), failure);
     Find_Output_File_Failure(Lines_Of(console), failure);
     return failure;

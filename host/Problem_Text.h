@@ -18,11 +18,13 @@ std::vector<std::string> Problem_Text(int status, const std::string& report, con
 // full disk, a file too large, too many open files): its Runtime Error 4, 5
 // or 6, whose text the engine writes to the run messages, or to the console
 // when the run-message file is the one that failed, also after another
-// error has ended the run (whose status the run then keeps).
+// error has ended the run (whose status the run then keeps). A run that
+// ended without an error (status 0 or below) had no such failure: the
+// engine gives it its status, and the run messages are not read.
 struct Output_File_Failure {
     bool found = false;  // the run messages or the console tell of such an error
     std::string reason;  // the system's reason given with the first one, when given
 };
-Output_File_Failure Output_File_Failure_Of(const std::string& messages, const std::string& console);
+Output_File_Failure Output_File_Failure_Of(int status, const std::string& messages, const std::string& console);
 
 } // namespace quirn_host

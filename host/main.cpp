@@ -427,7 +427,7 @@ int Run_One(const std::string& input, int decimal_mode)
 
     // Outputs that the engine could not write whole (a full disk, a file
     // too large, too many open files) never replace those of an earlier run.
-    const Output_File_Failure failure = Output_File_Failure_Of(messages, run.console);
+    const Output_File_Failure failure = Output_File_Failure_Of(run.status, messages, run.console);
     if (failure.found || (run.status >= 204 && run.status <= 206)) {
         remove_work();
         say(head + "the outputs could not be written whole in the temporary directory "

@@ -133,7 +133,9 @@ int Fixed_Text(double a, int d, char* buf, int cap)
 // The d >= 1 leading digits of a > 0 finite rounded as "%.*e" rounds them,
 // and the exponent of the 0.ddd mantissa, at digits (room for d of them).
 // Returns the number of digits (d), or -1 when the conversion fails.
-int Exponent_Digits(double a, int d, char* digits, int& exp10)
+int Exponent_Digits_By_Conversion(double a, int d, char* digits, int& exp10);
+
+inline __attribute__((always_inline)) int Exponent_Digits(double a, int d, char* digits, int& exp10)
 {
     if (d <= 15) {
         int e2 = Binary_Exponent(a);                           // a in [2^(e2-1), 2^e2)
@@ -157,6 +159,14 @@ int Exponent_Digits(double a, int d, char* digits, int& exp10)
             return d;
         }
     }
+    return Exponent_Digits_By_Conversion(a, d, digits, exp10);
+}
+
+// The same by the library's conversion: more than 15 digits, or a value
+// whose scaled product the fast way cannot round exactly. Kept apart, so that
+// the fast way of the common fields carries none of its work area.
+__attribute__((noinline)) int Exponent_Digits_By_Conversion(double a, int d, char* digits, int& exp10)
+{
     // "d.ddde+XXX": the digits, the point, and at most six more.
     char stack[kMaxText + 1];
     std::vector<char> heap;
@@ -223,7 +233,7 @@ int E_Text_Room(int d) { return d + 8; }
 // the exponent's sign and two exponent digits, three from 100 on. p holds
 // E_Text_Room(d) characters. Returns the length (-1 when the conversion
 // fails) and leaves the exponent of the 0.ddd mantissa in exp10.
-int E_Text(char* p, double v, int d, char mark, bool with_zero, int& exp10)
+inline __attribute__((always_inline)) int E_Text(char* p, double v, int d, char mark, bool with_zero, int& exp10)
 {
     char* const start = p;
     const double a = std::fabs(v);
@@ -359,6 +369,15 @@ void Append_E(std::string& out, double value, int w, int d, char mark)
     if (w < 0) w = 0;
     if (!std::isfinite(value)) return Put_Special(out, value, w);
     if (d < 1) d = 1;
+    // The common field (the plot file's E15.7, the report's exponent
+    // columns): at most 15 digits, room for a sign, "0.", the digits and a
+    // two-digit exponent, put together on the stack.
+    if (d <= 15 && (w == 0 || d + 7 <= w)) {
+        char text[32];
+        int e = 0;
+        const int n = E_Text(text, value, d, mark, true, e);
+        if (n > 0 && e <= 99 && e >= -99) return Put_Right(out, text, n, w);
+    }
     const int asked = d;
     Text_Area area;
     int exp10 = 0;

@@ -86,22 +86,28 @@ TEST(HostProblemText, OutputFilesThatCouldNotBeWrittenAreToldByTheEngineText)
                                "**** Runtime Error No. 5 ****\n";
     const struct {
         const char* what;
+        int status;
         std::string messages, console;
         bool found;
         std::string reason;
     } cases[] = {
-        {"a full disk, in the run messages", "Reading of input data completed\n" + full, "", true,
+        {"a full disk, in the run messages", 205, "Reading of input data completed\n" + full, "", true,
          "No space left on device"},
-        {"a file that could not be opened, on the console", "", unopened, true, "Too many open files"},
-        {"the run messages failed after an input error: on the console",
+        {"a file that could not be opened, on the console", 204, "", unopened, true, "Too many open files"},
+        {"the run messages failed after an input error: on the console", 143,
          "**** Input Data Error No. 43 ****\nProblem: x\n", full, true, "No space left on device"},
-        {"an input line quoted that looks like the heading", quoted, "", false, ""},
-        {"another runtime error", "**** Runtime Error No. 12 ****\n\nProblem:  The file is fine.\n", "", false, ""},
+        {"an input line quoted that looks like the heading", 199, quoted, "", false, ""},
+        {"another runtime error", 212, "**** Runtime Error No. 12 ****\n\nProblem:  The file is fine.\n", "", false,
+         ""},
+        // A run that ended without an error wrote its outputs whole: the
+        // engine would have given it the status of the failure.
+        {"a normal end", 0, "Reading of input data completed\n" + full, "", false, ""},
+        {"a warning", -3041, full, full, false, ""},
     };
     TempDir d;
     for (const auto& c : cases) {
         Write_File(d / "msgs", c.messages);
-        const quirn_host::Output_File_Failure f = quirn_host::Output_File_Failure_Of(d / "msgs", c.console);
+        const quirn_host::Output_File_Failure f = quirn_host::Output_File_Failure_Of(c.status, d / "msgs", c.console);
         EXPECT_EQ(f.found, c.found) << c.what;
         EXPECT_EQ(f.reason, c.reason) << c.what;
     }
