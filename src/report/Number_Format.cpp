@@ -101,7 +101,7 @@ bool Round_Product(double s, unsigned long long& r)
 // a >= 0 finite rounded to d >= 0 decimals, as "%.*f" writes it: the digits,
 // a '.' before the decimals when d > 0, at buf, which holds cap characters
 // (at least 40). Returns the length, or -1 when the text would be longer.
-int Fixed_Text(double a, int d, char* buf, int cap)
+inline __attribute__((always_inline)) int Fixed_Text(double a, int d, char* buf, int cap)
 {
     if (d <= 15) {
         const double s = a * kPow10[d];
@@ -292,7 +292,7 @@ bool Put_E_In_Width(std::string& out, double v, int w, char mark)
 
 // Fw.d of a finite value when it fits in w columns (w == 0: the fewest
 // columns); false, with nothing appended, when it does not.
-bool Put_F(std::string& out, double value, int w, int d, char mark)
+inline __attribute__((always_inline)) bool Put_F(std::string& out, double value, int w, int d, char mark)
 {
     Text_Area area;
     // Up to 309 digits before the point, the point, the decimals, a sign.

@@ -98,8 +98,10 @@ void Write_Real_Field(double v, int w)
     }
     // A value that its fixed form cannot hold (a negative value that rounds
     // to -1000 needs one column more than w-6 decimals leave) takes the
-    // exponent form of its field, as the values beyond L1 do.
-    if (item.kind == 'F' && !Fits_F(v, fw, item.d)) item = E(v, fw, w - 8);
+    // exponent form of its field, as the values beyond L1 do. In a field of
+    // 9 columns or more the bands hold every positive value: only a minus
+    // sign can take the column that a value lacks.
+    if (item.kind == 'F' && (v < 0.0 || w < 9) && !Fits_F(v, fw, item.d)) item = E(v, fw, w - 8);
     rpt << " " << item;
 }
 

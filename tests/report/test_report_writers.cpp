@@ -263,3 +263,50 @@ TEST_F(ReportFields, OverlongSectionTitleStartsAtColumnOne)
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2], title);
 }
+
+// Every finite value in every field width of the report's tables, positive
+// or negative, at the band limits and at values that round onto them
+// (999.9999996, 9.99999996, 1e-5 less a hair, 10^(w-3) - 1 and beyond), is
+// written in exactly its width and reads back as the value to the field's
+// precision: the check of the fixed form that a minus sign may overflow
+// must not be skipped where the form does not fit.
+TEST_F(ReportFields, EveryValueFillsItsWidthAndReadsBack)
+{
+    std::vector<double> magnitudes;
+    for (int e = -14; e <= 22; ++e) {
+        const double p = std::pow(10.0, e);
+        for (double m : {1.0, 0.99999999996, 0.9999996, 0.5, 1.00000001, 2.5, 9.9999996})
+            magnitudes.push_back(m * p);
+    }
+    for (double v : {999.9999996, 999.99996, 9.99999996, 99999999.6, 999999999.6, 1000.0, 1000.4, 1000.6})
+        magnitudes.push_back(v);
+    std::vector<std::pair<double, int>> written;
+    for (int w = 9; w <= 20; ++w) {
+        for (double a : magnitudes) {
+            for (double v : {a, -a}) {
+                Write_Real_Field(v, w);
+                Write_Blank_Line();
+                written.push_back({v, w});
+            }
+        }
+    }
+    const std::vector<std::string> lines = Report_Lines();
+    ASSERT_EQ(lines.size(), written.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const double v = written[k].first;
+        const int w = written[k].second;
+        const std::string& s = lines[k];
+        EXPECT_EQ((int)s.size(), w) << "value " << v << " width " << w << ": [" << s << "]";
+        EXPECT_EQ(s.find('*'), std::string::npos) << s;
+        const double back = std::strtod(s.c_str(), nullptr);
+        // Below 1e-12 the report writes an exact zero.
+        if (std::fabs(v) < 1.0e-12) {
+            EXPECT_EQ(back, 0.0) << s;
+            continue;
+        }
+        // At least two significant digits survive in every form of ten
+        // columns or more; nine columns hold one digit of the exponent form.
+        const double tolerance = w == 9 ? 0.5 : 0.05;
+        EXPECT_NEAR(back, v, tolerance * std::fabs(v)) << "value " << v << " width " << w << ": [" << s << "]";
+    }
+}
