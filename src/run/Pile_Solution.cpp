@@ -71,6 +71,11 @@ bool last_lost, last_lost_to_rounding;
 bool refined_in_case;
 // The median EI/(Es h^4) of the pile whose last solution was unbalanced.
 double lost_stiffness_ratio;
+// The median EI/(Es h^4) of the case's first solution, on the soil moduli of
+// the curves before the pile has moved (or at the trial deflection of a pile
+// that the soil does not hold at rest): how stiff the pile is against its
+// soil, before any soil has given way under the load.
+double start_stiffness_ratio;
 // The solutions refined and lost since the work was last cleared.
 Solution_Check_Count check_count;
 
@@ -117,8 +122,9 @@ bool Write_Listed_Value(OutUnit& o, double v)
 // Along a pile with soil support, the median over the supported nodes of
 // EI / (Es h^4): the bending stiffness of the pile against the soil spring of
 // an increment. Past about 1e11 the recurrence loses the solution to
-// rounding; a pile whose soil has failed under its load stays far below
-// 1e10 up to any deflection the iteration accepts. 0 without support.
+// rounding. The secant moduli of a soil that has given way under an
+// overload fall without end as the deflections run away, and the ratio with
+// them. 0 without support.
 double Median_Stiffness_Ratio()
 {
     const PileNodeArrays_Block& A = PileNodeArrays;
@@ -182,11 +188,15 @@ void Write_Stiff_Pile_Advice(OutUnit& o, double ratio, const char* first)
 }
 
 // Rounding is the likely cause of a failure of the solve when the pile is
-// far stiffer than its soil springs while its deflections are still within
-// the deflection limit.
+// far stiffer than its soil springs, both now and on the moduli the case
+// started from, while its deflections are still within the deflection limit.
+// Springs that have become soft only as the deflections grew are a soil
+// that has given way under the load (the iteration's own tests end such a
+// case), whatever deflection limit the input sets.
 bool Rounding_Is_Likely_Cause()
 {
-    return !Deflections_Past_Limit() && Median_Stiffness_Ratio() >= kRoundingStiffnessRatio;
+    return !Deflections_Past_Limit() && start_stiffness_ratio >= kRoundingStiffnessRatio
+        && Median_Stiffness_Ratio() >= kRoundingStiffnessRatio;
 }
 
 void Write_Pivot_Error(int unit, int k, double pivot)
@@ -707,6 +717,7 @@ void Clear_Pile_Solution_Work()
     for (auto* work : {&check_y, &check_prev, &check_res, &check_dy, &check_c}) Restore_Start_Value(*work);
     lost_imbalance = 0.0;
     lost_stiffness_ratio = 0.0;
+    start_stiffness_ratio = 0.0;
     last_lost = last_lost_to_rounding = false;
     refined_in_case = false;
     check_count = Solution_Check_Count{};
@@ -815,6 +826,7 @@ void Solve_Pile_Deflections(int& iteration)
     if (iteration == 1) {
         S.rd_Prev_dYmax = 0.0;
         refined_in_case = false;
+        start_stiffness_ratio = Median_Stiffness_Ratio();
     }
 
     // Tip springs, from the previous solution's tip movement. A curve of fewer

@@ -154,6 +154,36 @@ TEST(FailureCauses, SoftClayExampleOverloadedEndsAtTheDeflectionLimit)
     EXPECT_EQ(Occurrences(report, "The computed deflection is larger than the specified deflection iteration limit."), 2);
 }
 
+// The soft-clay example overloaded (500 and 2,000 kips) with up to 1,000
+// iterations and a deflection limit that the runaway deflections take long
+// to reach, or never reach in double precision: the secant moduli of the
+// failed clay fall with the growing deflections until EI/(Es h^4) passes any
+// figure, but the pile was not stiff against its soil when the case started.
+// Each case ends as the iteration itself ends it (the deflection limit, no
+// convergence, or a small pivot of the bearing failure), never as lost to
+// rounding.
+TEST(FailureCauses, OverloadUnderALargeDeflectionLimitIsNeverTakenForRounding)
+{
+    for (const char* limit : {"100.0", "1.0E6", "1.0E12", "1.0E300"}) {
+        SCOPED_TRACE(std::string("deflection limit ") + limit);
+        std::string text = Soft_Clay_Example("500000.0");
+        text = Replace(text, "2 2 500000.0 0.0 0.0 1\n", "2 2 2000000.0 0.0 0.0 1\n");
+        text = Replace(text, "IterationsLimit\n100\n", "IterationsLimit\n1000\n");
+        text = Replace(text, "MaxDeflectionLimit\n100.0\n", std::string("MaxDeflectionLimit\n") + limit + "\n");
+        TempDir d;
+        Write_File(d / "input.txt", text);
+        Write_Names(d.path);
+        const int status = Run_LGO_In_Child(d.path);
+        const std::string report = Read_File(d / "report.txt");
+        const std::vector<int> errors = Runtime_Errors(report);
+        ASSERT_FALSE(errors.empty()) << status;
+        for (int e : errors) EXPECT_TRUE(e == 9 || e == 10 || e == 11) << e;
+        EXPECT_TRUE(status == -500 || status == 211) << status;
+        EXPECT_FALSE(Contains(report, "lost to rounding"));
+        EXPECT_FALSE(Contains(report, "too stiff against the soil springs"));
+    }
+}
+
 // A 120 in pier, 5 ft long, E = 1e10 psi, on an elastic subgrade of 100 pci,
 // 200 increments, its head moved 0.25 in without rotation: against springs
 // Es = ks b it is rigid (EI / (Es h^4) about 1e18), and it translates. The
