@@ -417,18 +417,23 @@ Solution_Check Close_Statics(const Head_Statics& hd, const Statics_Sums& sums, N
     const double mstat = sums.mstat + sums.stat;
     const double t = hd.unbalanced_turn + hd.bending_turn - hd.applied_turn + h4 * mstat + (N - 1) * hd.reaction_shear -
                      Mt - G * (y[N] - y[1]);
-    double largest_R = 0.0, largest_y = 0.0;
-    for (int j = 1; j <= N; ++j) {
-        largest_R = std::fmax(largest_R, std::fabs(R[j]));
-        largest_y = std::fmax(largest_y, std::fabs(y[j]));
-    }
     Solution_Check c;
-    c.rounding = kRoundingUlps * largest_R * (std::nextafter(largest_y, HUGE_VAL) - largest_y);
     c.sections = N - 1;
     c.shear = std::max({largest.shear, std::fabs(s), std::fabs(sN)});
     c.moment = std::max(largest.moment, std::fabs(t));
     c.force_scale = h4 * sums.largest_stat;
     c.moment_scale = h4 * std::max(sums.largest_mstat, std::fabs(mstat));
+    // The rounding floor of the deflections decides only where the plain
+    // tolerance is exceeded (it never lowers what is allowed).
+    if (!(c.shear <= kBalanceTolerance * c.force_scale && c.moment <= kBalanceTolerance * c.moment_scale)) {
+        double largest_R = 0.0, largest_y = 0.0;
+        for (int j = 1; j <= N; ++j) {
+            const double r = std::fabs(R[j]), a = std::fabs(y[j]);
+            if (r > largest_R) largest_R = r;
+            if (a > largest_y) largest_y = a;
+        }
+        c.rounding = kRoundingUlps * largest_R * (std::nextafter(largest_y, HUGE_VAL) - largest_y);
+    }
     return c;
 }
 
