@@ -17,6 +17,7 @@
 #include <sys/prctl.h>
 #endif
 
+#include "Output_Files.h"
 #include "run/LGO.h"
 
 namespace quirn_host {
@@ -76,16 +77,8 @@ int Make_Console_File()
 // standard error.
 std::string Take_Console(int fd)
 {
-    std::string text;
-    if (fd < 0) return text;
-    char buffer[4096];
-    for (off_t at = 0;;) {
-        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buffer, (size_t)n);
-        at += n;
-    }
+    if (fd < 0) return std::string();
+    const std::string text = Read_From_Start(fd, std::string().max_size());
     close(fd);
     if (!text.empty()) {
         std::fwrite(text.data(), 1, text.size(), stderr);

@@ -135,20 +135,6 @@ bool Write_Record(int fd, const Set_Record& r, std::string& why)
     return true;
 }
 
-std::string Read_All(int fd)
-{
-    std::string text;
-    char buffer[4096];
-    for (off_t at = 0;;) {
-        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buffer, (size_t)n);
-        at += n;
-        if (text.size() > 65536) break;  // no record is that long
-    }
-    return text;
-}
 
 // The process number in a record's name (".quirn_<pid>_XXXXXX"), or 0 when
 // the name is not that of a record. A name with more after it (a copy, an
@@ -281,7 +267,7 @@ void Recover_Abandoned_Sets(const std::string& folder, const std::string& own)
         }
         Set_Record r;
         r.name = name;
-        if (Parse_Record(Read_All(fd), r)) {
+        if (Parse_Record(Read_From_Start(fd, 65536), r)) {  // no record is that long
             Finish_Abandoned_Set(folder, r, fd);
         } else if (!Process_Exists(Record_Process(name))) {
             // A host killed as it began its record: it had made no copy yet.
@@ -586,6 +572,20 @@ Publish_Result Publish_Outputs(const Output_Set& set)
         record.End(true);
     }
     return result;
+}
+
+std::string Read_From_Start(int fd, size_t most)
+{
+    std::string text;
+    char buffer[4096];
+    for (off_t at = 0; text.size() < most;) {
+        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, (size_t)n);
+        at += n;
+    }
+    return text;
 }
 
 } // namespace quirn_host

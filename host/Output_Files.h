@@ -52,4 +52,8 @@ Publish_Result Publish_Outputs(const Output_Set& set);
 // immutable or append-only, and for a folder that is.
 bool Outputs_Can_Be_Replaced(const std::string& folder, const std::vector<std::string>& names, std::string& why);
 
+// The text of an open file from its start, read without moving its offset,
+// until its end or until at least `most` bytes are read.
+std::string Read_From_Start(int fd, size_t most);
+
 } // namespace quirn_host
