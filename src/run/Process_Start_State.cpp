@@ -37,6 +37,7 @@
 #include "data/LRFDPerformance.h"
 #include "data/LRFDTableLayout.h"
 #include "data/LengthTrialResults.h"
+#include "data/LimitWarningValues.h"
 #include "data/LoadCaseResults.h"
 #include "data/MCTableLayout.h"
 #include "data/ManderParams.h"
@@ -252,6 +253,7 @@ void Restore_Process_Start_State()
     Restore_Start_Value(PYCurveState);
     Restore_Start_Value(PYModifierTable);
     Restore_Start_Value(PYNodeTerms);
+    Restore_Start_Value(LimitWarningValues);
     Restore_Start_Value(UserPYCurves);
 
     // Pile sections and their analysis.
